@@ -1,0 +1,1 @@
+#include "app/Payloads.h"

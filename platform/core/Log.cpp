@@ -1,0 +1,69 @@
+#include "core/Log.h"
+
+#include <set>
+#include <utility>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+namespace Log {
+namespace {
+
+constexpr std::size_t kMaxFileBytes = 2 << 20;
+
+spdlog::level::level_enum toSpdlog(Level level) {
+    return static_cast<spdlog::level::level_enum>(spdlog::level::debug + static_cast<int>(level));
+}
+
+struct State {
+    State() {
+        auto terminal = std::make_shared<spdlog::sinks::stderr_sink_st>();
+        terminal->set_level(spdlog::level::warn);
+        terminal->set_pattern("tonvale: %l: %v");
+        logger.sinks().push_back(terminal);
+        logger.set_level(spdlog::level::debug);
+        logger.flush_on(spdlog::level::info);
+        // A full disk is the store's to report; the log just loses its lines.
+        logger.set_error_handler([](const std::string&) {});
+    }
+
+    spdlog::logger logger{"tonvale"};
+    std::set<std::string> badAssets;
+};
+
+State& state() {
+    static auto* instance = new State;
+    return *instance;
+}
+
+}  // namespace
+
+void write(Level level, std::string_view text) {
+    state().logger.log(toSpdlog(level), text);
+}
+
+bool openFile(const std::string& path, Level level) {
+    auto& sinks = state().logger.sinks();
+    sinks.resize(1);
+    try {
+        sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileBytes, 1));
+    } catch (const spdlog::spdlog_ex&) {
+        return false;
+    }
+    sinks.back()->set_level(toSpdlog(level));
+    sinks.back()->set_pattern("%Y-%m-%d %T.%e %L %v");
+    return true;
+}
+
+void badAsset(std::string_view path, std::string_view problem) {
+    const auto [report, isNew] = state().badAssets.insert(fmt::format("{}: {}", path, problem));
+    if (isNew) write(Level::Warning, *report);
+}
+
+std::vector<std::string> takeBadAssets() {
+    const auto reports = std::exchange(state().badAssets, {});
+    return {reports.begin(), reports.end()};
+}
+
+}  // namespace Log
