@@ -1,0 +1,41 @@
+// One music stream and any number of overlapping effects. Paths are as in Files.h; a missing file is reported and
+// skipped. Without a sound device everything works, silently: the music's position then follows the Clock.
+#pragma once
+
+#include <string>
+
+namespace Audio {
+
+/// Opens the sound device, or says once that there is none.
+void open();
+void close();
+
+void playMusic(const std::string& path, bool loop = false);
+/// Spares playMusic() the reading of this file.
+void preloadMusic(const std::string& path);
+void stopMusic();
+void pauseMusic();
+/// Does nothing after stopMusic().
+void resumeMusic();
+/// False while paused and after the end.
+bool isMusicPlaying();
+/// The track that is playing or paused; empty when there is none.
+const std::string& getMusicPath();
+/// In seconds.
+double getMusicPosition();
+void setMusicPosition(double seconds);
+/// From 0 to 1; kept between tracks.
+float getMusicVolume();
+void setMusicVolume(float volume);
+
+/// The result names this playing for stopEffect().
+int playEffect(const std::string& path, bool loop = false);
+void preloadEffect(const std::string& path);
+void stopEffect(int id);
+void stopAllEffects();
+float getEffectsVolume();
+void setEffectsVolume(float volume);
+/// How often the effect has been started since launch.
+int getPlayCount(const std::string& path);
+
+}  // namespace Audio

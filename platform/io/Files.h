@@ -1,0 +1,45 @@
+// A relative path names a packaged asset; an absolute one, such as getWritablePath() + "song/2000_all", a plain file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Files {
+
+/// Until this is called the assets lie in ../assets, seen from the program, and nothing is writable.
+void setRoots(const std::string& assetFolder, const std::string& writableFolder);
+
+/// These end with a slash.
+const std::string& getAssetPath();
+const std::string& getWritablePath();
+std::string getProgramPath();
+
+std::string fullPath(std::string_view path);
+bool exists(std::string_view path);
+bool isDirectory(std::string_view path);
+/// -1 when there is no such file.
+std::int64_t size(std::string_view path);
+/// The names of the files directly in a folder, sorted.
+std::vector<std::string> list(std::string_view folder);
+
+/// The whole content, decoded where its extension asks for that.
+std::optional<std::string> read(std::string_view path);
+
+// These refuse relative paths: the package is read-only.
+/// Makes the folders on the way, and replaces the file whole or not at all.
+bool write(const std::string& path, std::string_view content);
+bool createDirectories(const std::string& path);
+bool rename(const std::string& from, const std::string& to);
+/// False also when there was no such file.
+bool remove(const std::string& path);
+bool removeDirectory(const std::string& path);
+
+/// Changes `data` in place and may lower `*size`.
+using DecodeFunction = void (*)(const std::string& path, unsigned char* data, std::uint64_t* size, int key);
+void setDataDecodeFun(DecodeFunction function);
+void setEnableDataCrypto(const std::string& extension, int key);
+
+}  // namespace Files

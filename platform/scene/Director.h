@@ -1,0 +1,63 @@
+// Runs the frames of the one scene on stage.
+//  - Replacing the scene and quitting take effect after the frame. The old scene exits and is destroyed before the
+//    new one enters, which is the running scene already during its onEnter.
+//  - Time is the song clock: real time is cut into updates of 1/60 s, as many as a frame holds, and the rest is carried
+//    over. Nothing is dropped but the time spent paused.
+#pragma once
+
+#include "core/Property.h"
+#include "scene/Scene.h"
+
+class Director {
+public:
+    static constexpr float kUpdateSeconds = 1.0f / 60;
+
+    static Director& get();
+
+    /// The screen, in pixels, as it was at launch.
+    PROPERTY(Size, FrameSize, 720, 1280);
+    /// The area that the game lays itself out in; all of it is shown, scaled uniformly.
+    PROPERTY(Size, WinSize, 720, 1280);
+    /// Multiplies the time that actions and timers see.
+    PROPERTY(float, TimeScale, 1);
+
+    Scene* getRunningScene() const { return mRunningScene; }
+    /// Null is skipped.
+    void replaceScene(Scene* scene);
+
+    /// Quits the application.
+    void end() { mEnding = true; }
+    bool hasEnded() const { return mEnding; }
+
+    /// No update runs while paused.
+    void pause();
+    void resume();
+    bool isPaused() const { return mPaused; }
+
+    /// Lets `seconds` of real time pass, then ends the frame.
+    void runFrame(double seconds);
+    /// Real time that has passed but has not been run yet, within half an update either way.
+    double getCarriedSeconds() const { return mCarriedSeconds; }
+    void collect(DrawList& list) const;
+    /// Takes the running scene off stage and destroys it.
+    void shutDown();
+
+private:
+    void endFrame();
+    void dropRunningScene();
+
+    RefPtr<Scene> mRunningScene;
+    RefPtr<Scene> mNextScene;
+    double mCarriedSeconds = 0;
+    bool mPaused = false;
+    bool mJustResumed = false;
+    bool mEnding = false;
+};
+
+inline Size winSize() {
+    return Director::get().getWinSize();
+}
+
+inline Scene* runningScene() {
+    return Director::get().getRunningScene();
+}
