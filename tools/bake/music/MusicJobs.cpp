@@ -1,0 +1,7 @@
+#include "music/MusicJobs.h"
+
+namespace bake {
+
+void planMusic(Plan&) {}
+
+}  // namespace bake
