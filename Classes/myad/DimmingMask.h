@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// Puts a dark backdrop behind the children of `parent`, a full-screen layer, and returns it. It takes no touches.
+Node* create_9scale_mask(Node* parent, int opacity = 160);

@@ -1,0 +1,17 @@
+// The classes of the Java part.
+#pragma once
+
+namespace JavaClass {
+
+inline constexpr char kActivity[] = "com/MorvaneMusic/tonvale/AppActivity";
+inline constexpr char kAds[] = "cn/tonvale/toolkit/AdmobLibrary";
+inline constexpr char kAnalytics[] = "cn/tonvale/toolkit/FirebaseAnalyticsLibrary";
+inline constexpr char kDevice[] = "cn/tonvale/toolkit/DeviceLibrary";
+inline constexpr char kFunctions[] = "cn/tonvale/toolkit/FunctionLibrary";
+inline constexpr char kHelper[] = "cn/tonvale/platform/Helper";
+inline constexpr char kLogin[] = "cn/tonvale/toolkit/LoginLibrary";
+inline constexpr char kNotePlayer[] = "cn/tonvale/toolkit/SoundNotePlayer";
+inline constexpr char kShare[] = "cn/tonvale/toolkit/SocialShareLibrary";
+inline constexpr char kThinkingAnalytics[] = "cn/tonvale/toolkit/ThinkingAnalyticsLibrary";
+
+}  // namespace JavaClass

@@ -1,0 +1,33 @@
+// The native methods through which the Java part reaches the bridges of this folder. Each runs on its caller's thread.
+#pragma once
+
+#include <jni.h>
+
+extern "C" {
+
+JNIEXPORT jstring Java_cn_tonvale_toolkit_ThinkingAnalyticsLibrary_getAbTestVersion(JNIEnv*, jclass);
+
+JNIEXPORT void Java_cn_tonvale_toolkit_FunctionLibrary_addGoldNum(JNIEnv*, jclass, jint amount);
+JNIEXPORT void Java_cn_tonvale_toolkit_FunctionLibrary_addDiamondNum(JNIEnv*, jclass, jint amount);
+
+JNIEXPORT jobjectArray Java_cn_tonvale_platform_Downloader_getRequestHeaders(JNIEnv*, jclass);
+/// The audio file's name, and "true" when the result page asked for it.
+JNIEXPORT jobjectArray Java_cn_tonvale_platform_Downloader_getCurrentDownload(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_platform_Downloader_trackMultiEvent(JNIEnv*, jclass, jstring event, jstring names,
+                                                                   jstring values);
+
+JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onBannerShow(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onInterstitialClosed(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onRewardedAdViewed(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onRewardedAdCanceled(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onRewardedAdLoadedFinish(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onVideoFullAdViewed(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onVideoFullAdCanceled(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onAppOpenAdsCompleted(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onNativeAppOpenAdsClose(JNIEnv*, jclass);
+
+JNIEXPORT void Java_cn_tonvale_toolkit_SocialShareLibrary_onShareSuccess(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_SocialShareLibrary_onLoginSuccess(JNIEnv*, jclass, jstring userId);
+JNIEXPORT void Java_cn_tonvale_toolkit_SocialShareLibrary_onShareError(JNIEnv*, jclass, jstring message);
+JNIEXPORT void Java_cn_tonvale_toolkit_SocialShareLibrary_onInviteSuccess(JNIEnv*, jclass);
+}

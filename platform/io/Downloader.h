@@ -1,0 +1,41 @@
+// Fetches files, under the rules of Http.h.
+//  - A file appears under its name only when it is complete; a failure leaves an older file of that name alone.
+//  - Any number of progress calls are followed by exactly one of success and error. Nothing needs to be kept alive.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Callback.h"
+
+struct DownloadTask {
+    std::string url;
+    /// Absolute. The folders on the way are made.
+    std::string storagePath;
+};
+
+struct DownloadError {
+    enum Code { kInvalidTask = -1, kFileFailed = -2, kTransferFailed = -3 };
+
+    int code = kTransferFailed;
+    /// The HTTP status when the server refused, else the transport's own code.
+    int internalCode = 0;
+    std::string text;
+};
+
+struct DownloadHandlers {
+    /// `expected` is 0 while the size is unknown.
+    Callback<void(std::int64_t received, std::int64_t expected)> progress;
+    Callback<> success;
+    Callback<void(const DownloadError&)> error;
+};
+
+namespace Downloader {
+
+void start(DownloadTask task, DownloadHandlers handlers);
+
+/// Asked for the header lines of each download as it starts.
+void setHeaderSource(Callback<std::vector<std::string>()> source);
+
+}  // namespace Downloader
