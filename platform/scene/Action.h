@@ -33,6 +33,7 @@ public:
     bool isStopped() const { return mStopped; }
 
     static void updateAll(float seconds);
+    static void dropStopped();
 
 private:
     friend class Node;

@@ -1,0 +1,219 @@
+#include "io/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "io/Files.h"
+
+namespace Audio {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 512;
+constexpr int kChannels = 24;
+
+using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
+using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
+
+struct Track {
+    std::string path;
+    Music music;  // null without a device
+};
+
+struct State {
+    bool hasDevice = false;
+
+    Track track;
+    Track preloaded;
+    bool paused = false;
+    float musicVolume = 1;
+    // Without a device the position is silentPosition, plus the time since silentSince while playing.
+    double silentPosition = 0;
+    double silentSince = 0;
+
+    std::map<std::string, Chunk> effects;
+    std::map<std::string, int> playCounts;
+    std::vector<int> idsByChannel = std::vector<int>(kChannels);
+    int lastId = 0;
+    float effectsVolume = 1;
+};
+
+State& state() {
+    static auto* instance = new State;
+    return *instance;
+}
+
+int toMixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+bool isThere(const std::string& path) {
+    if (Files::exists(path)) return true;
+    Log::badAsset(path);
+    return false;
+}
+
+Track loadTrack(const std::string& path) {
+    if (!isThere(path)) return {};
+    if (!state().hasDevice) return {path, nullptr};
+    Music music(Mix_LoadMUS(Files::fullPath(path).c_str()));
+    if (music) return {path, std::move(music)};
+    Log::badAsset(path, Mix_GetError());
+    return {};
+}
+
+Mix_Chunk* loadEffect(const std::string& path) {
+    const auto [entry, isNew] = state().effects.try_emplace(path);
+    if (isNew && isThere(path) && state().hasDevice) {
+        entry->second.reset(Mix_LoadWAV(Files::fullPath(path).c_str()));
+        if (!entry->second) Log::badAsset(path, Mix_GetError());
+    }
+    return entry->second.get();
+}
+
+void setSilentPosition(double seconds) {
+    state().silentPosition = seconds;
+    state().silentSince = Clock::monotonic();
+}
+
+}  // namespace
+
+void open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        Log::warn("no sound device ({}); playing silently", SDL_GetError());
+        return;
+    }
+    state().hasDevice = true;
+    state().effects.clear();
+    Mix_AllocateChannels(kChannels);
+    setMusicVolume(getMusicVolume());
+    setEffectsVolume(getEffectsVolume());
+}
+
+void close() {
+    const bool hadDevice = state().hasDevice;
+    stopMusic();
+    stopAllEffects();
+    state() = {};
+    if (!hadDevice) return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void playMusic(const std::string& path, bool loop) {
+    State& audio = state();
+    Track next = audio.preloaded.path == path ? std::exchange(audio.preloaded, {}) : loadTrack(path);
+    stopMusic();
+    audio.track = std::move(next);
+    if (audio.track.music) Mix_PlayMusic(audio.track.music.get(), loop ? -1 : 0);
+}
+
+void preloadMusic(const std::string& path) {
+    if (state().preloaded.path != path) state().preloaded = loadTrack(path);
+}
+
+void stopMusic() {
+    if (state().track.music) {
+        Mix_HaltMusic();
+        // The mixer would carry a pause over to the next track.
+        Mix_ResumeMusic();
+    }
+    state().track = {};
+    state().paused = false;
+    setSilentPosition(0);
+}
+
+void pauseMusic() {
+    if (!isMusicPlaying()) return;
+    setSilentPosition(getMusicPosition());
+    state().paused = true;
+    if (state().track.music) Mix_PauseMusic();
+}
+
+void resumeMusic() {
+    if (!std::exchange(state().paused, false)) return;
+    state().silentSince = Clock::monotonic();
+    if (state().track.music) Mix_ResumeMusic();
+}
+
+bool isMusicPlaying() {
+    const State& audio = state();
+    return !audio.track.path.empty() && !audio.paused && (!audio.track.music || Mix_PlayingMusic());
+}
+
+const std::string& getMusicPath() {
+    return state().track.path;
+}
+
+double getMusicPosition() {
+    const State& audio = state();
+    if (audio.track.music) return std::max(Mix_GetMusicPosition(audio.track.music.get()), 0.0);
+    return audio.silentPosition + (isMusicPlaying() ? Clock::monotonic() - audio.silentSince : 0);
+}
+
+void setMusicPosition(double seconds) {
+    if (state().track.path.empty()) return;
+    seconds = std::max(seconds, 0.0);
+    setSilentPosition(seconds);
+    if (state().track.music) Mix_SetMusicPosition(seconds);
+}
+
+float getMusicVolume() {
+    return state().musicVolume;
+}
+
+void setMusicVolume(float volume) {
+    state().musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (state().hasDevice) Mix_VolumeMusic(toMixerVolume(state().musicVolume));
+}
+
+int playEffect(const std::string& path, bool loop) {
+    State& audio = state();
+    ++audio.playCounts[path];
+    ++audio.lastId;
+    if (Mix_Chunk* chunk = loadEffect(path)) {
+        // With every channel busy the effect is dropped.
+        const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel >= 0) audio.idsByChannel[channel] = audio.lastId;
+    }
+    return audio.lastId;
+}
+
+void preloadEffect(const std::string& path) {
+    loadEffect(path);
+}
+
+void stopEffect(int id) {
+    for (int channel = 0; state().hasDevice && channel < kChannels; ++channel) {
+        if (state().idsByChannel[channel] == id) Mix_HaltChannel(channel);
+    }
+}
+
+void stopAllEffects() {
+    if (state().hasDevice) Mix_HaltChannel(-1);
+}
+
+float getEffectsVolume() {
+    return state().effectsVolume;
+}
+
+void setEffectsVolume(float volume) {
+    state().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    if (state().hasDevice) Mix_Volume(-1, toMixerVolume(state().effectsVolume));
+}
+
+int getPlayCount(const std::string& path) {
+    return state().playCounts[path];
+}
+
+}  // namespace Audio

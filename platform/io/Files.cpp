@@ -1,0 +1,147 @@
+#include "io/Files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace Files {
+namespace {
+
+std::string asFolder(const fs::path& path) {
+    return (fs::absolute(path) / "").lexically_normal().string();
+}
+
+struct State {
+    std::string assets = asFolder(fs::path(getProgramPath()) / "../assets");
+    std::string writable = "/nonexistent/";
+    DecodeFunction decode = nullptr;
+    std::map<std::string, int> keysByExtension;
+};
+
+State& state() {
+    static auto* instance = new State;
+    return *instance;
+}
+
+bool isAbsolute(std::string_view path) {
+    return path.starts_with('/');
+}
+
+void decode(const std::string& path, std::string& content) {
+    const auto dot = path.rfind('.');
+    if (!state().decode || dot == std::string::npos) return;
+    const auto key = state().keysByExtension.find(path.substr(dot + 1));
+    if (key == state().keysByExtension.end()) return;
+    std::uint64_t size = content.size();
+    state().decode(path, reinterpret_cast<unsigned char*>(content.data()), &size, key->second);
+    content.resize(size);
+}
+
+}  // namespace
+
+void setRoots(const std::string& assetFolder, const std::string& writableFolder) {
+    state().assets = asFolder(assetFolder);
+    state().writable = asFolder(writableFolder);
+}
+
+const std::string& getAssetPath() {
+    return state().assets;
+}
+
+const std::string& getWritablePath() {
+    return state().writable;
+}
+
+std::string getProgramPath() {
+    return asFolder(fs::read_symlink("/proc/self/exe").parent_path());
+}
+
+std::string fullPath(std::string_view path) {
+    return isAbsolute(path) ? std::string(path) : getAssetPath() + std::string(path);
+}
+
+bool exists(std::string_view path) {
+    std::error_code error;
+    return fs::is_regular_file(fullPath(path), error);
+}
+
+bool isDirectory(std::string_view path) {
+    std::error_code error;
+    return fs::is_directory(fullPath(path), error);
+}
+
+std::int64_t size(std::string_view path) {
+    std::error_code error;
+    const auto bytes = fs::file_size(fullPath(path), error);
+    return error ? -1 : static_cast<std::int64_t>(bytes);
+}
+
+std::vector<std::string> list(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fullPath(folder), error)) {
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::optional<std::string> read(std::string_view path) {
+    const std::string full = fullPath(path);
+    const std::int64_t bytes = size(full);
+    if (bytes < 0) return std::nullopt;
+    std::string content(bytes, '\0');
+    if (!std::ifstream(full, std::ios::binary).read(content.data(), bytes)) return std::nullopt;
+    decode(full, content);
+    return content;
+}
+
+bool write(const std::string& path, std::string_view content) {
+    if (!createDirectories(fs::path(path).parent_path())) return false;
+    const std::string draft = path + ".draft";
+    std::ofstream file(draft, std::ios::binary);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    file.close();
+    if (file && rename(draft, path)) return true;
+    remove(draft);
+    return false;
+}
+
+bool createDirectories(const std::string& path) {
+    if (!isAbsolute(path)) return false;
+    std::error_code error;
+    fs::create_directories(path, error);
+    return isDirectory(path);
+}
+
+bool rename(const std::string& from, const std::string& to) {
+    if (!isAbsolute(from) || !isAbsolute(to)) return false;
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+bool remove(const std::string& path) {
+    std::error_code error;
+    return isAbsolute(path) && exists(path) && fs::remove(path, error);
+}
+
+bool removeDirectory(const std::string& path) {
+    if (!isAbsolute(path)) return false;
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+void setDataDecodeFun(DecodeFunction function) {
+    state().decode = function;
+}
+
+void setEnableDataCrypto(const std::string& extension, int key) {
+    state().keysByExtension[extension] = key;
+}
+
+}  // namespace Files
