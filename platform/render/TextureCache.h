@@ -1,0 +1,23 @@
+// Picture files, read through Files and shared by path. Textures that nothing else holds stay until the cache is over
+// its budget, and then go, the longest unused first.
+#pragma once
+
+#include <string_view>
+
+#include "render/Texture.h"
+
+namespace TextureCache {
+
+/// Null, and reported, when the file is missing or malformed. Hold the result in a RefPtr to keep it past the frame.
+Texture* load(std::string_view path);
+/// Loads, and where there is a window also decodes now, so that the first draw does not stall.
+Texture* preload(std::string_view path);
+/// Null unless it is in the cache.
+Texture* find(std::string_view path);
+/// Whoever holds the texture keeps it; the next load reads the file again.
+void remove(std::string_view path);
+void removeUnused();
+
+void setBudget(std::size_t bytes);
+
+}  // namespace TextureCache
