@@ -55,8 +55,8 @@ private:
     void initCharMap();
     void setWord(const std::string& word);
     std::string createWords(int dayOfYear) const;
-    void createReward(int rewardIndex, bool newDay);
-    Reward drawReward(int rewardIndex, bool newDay) const;
+    void createReward(bool newDay);
+    Reward drawReward(bool newDay) const;
     Reward drawSong() const;
     bool isValid(Reward reward) const;
 
