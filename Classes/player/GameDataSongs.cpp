@@ -37,9 +37,10 @@ bool hasData(std::string_view path) {
     return Files::size(path) > 0;
 }
 
-/// `file` may be a path, and may end in the suffix of an unfinished download.
+/// `file` may be a path, and may carry the prefix of an unfinished download.
 bool isPreviewOf(int songId, std::string_view file) {
-    return file.substr(file.rfind('/') + 1).starts_with(previewName(songId));
+    const std::string_view name = file.substr(file.rfind('/') + 1);
+    return name == previewName(songId) || name == "temp_" + previewName(songId);
 }
 
 void trackCurrentSong(std::string_view event) {
