@@ -140,6 +140,7 @@ public:
     /// Keeps every touch and turn of the wheel from what is drawn beneath.
     InputListener* swallowTouches();
     void removeAllListeners();
+    bool hasListeners() const { return !mListeners.empty(); }
 
     // Drawing.
     /// Draws a visible node between its negative and its other children.

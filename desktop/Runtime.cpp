@@ -1,0 +1,49 @@
+#include "Runtime.h"
+
+#include "app/AppDelegate.h"
+#include "io/Audio.h"
+#include "io/Files.h"
+#include "io/Http.h"
+#include "io/Store.h"
+#include "scene/Director.h"
+
+Runtime::Runtime(Settings settings) : mSettings(std::move(settings)) {
+    Files::setRoots(mSettings.assetDir.empty() ? Files::getAssetPath() : mSettings.assetDir, mSettings.dataDir);
+    if (!Files::isDirectory("data")) throw std::runtime_error("the game's assets are not in " + Files::getAssetPath());
+    Store::open(Files::getWritablePath());
+    if (!Log::openFile(Files::getWritablePath() + "tonvale.log", mSettings.logLevel)) {
+        Log::warn("no log can be written in {}", Files::getWritablePath());
+    }
+    Addresses::get() = mSettings.addresses;
+}
+
+Runtime::~Runtime() {
+    Director::get().shutDown();
+    Http::cancelAll();
+    Audio::close();
+    Store::close();
+}
+
+bool Runtime::launch(Size frameSize) {
+    Director::get().setFrameSize(frameSize);
+    mApplication = std::make_unique<AppDelegate>(mSettings.assetKey);
+    if (!mApplication->applicationDidFinishLaunching()) return false;
+    runFrame(0);
+    return true;
+}
+
+void Runtime::runFrame(double seconds) {
+    Http::poll();
+    Director::get().runFrame(seconds);
+    Store::commit();
+}
+
+void Runtime::enterBackground() {
+    if (!mApplication || std::exchange(mInBackground, true)) return;
+    mApplication->applicationDidEnterBackground();
+    Store::commit();
+}
+
+void Runtime::enterForeground() {
+    if (mApplication && std::exchange(mInBackground, false)) mApplication->applicationWillEnterForeground();
+}

@@ -1,0 +1,99 @@
+#include "Settings.h"
+
+#include <cstdlib>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+std::string userFolder(const char* variable, const char* underHome) {
+    const char* chosen = std::getenv(variable);
+    if (chosen && *chosen == '/') return std::string(chosen) + "/tonvale";
+    const char* home = std::getenv("HOME");
+    return fmt::format("{}/{}/tonvale", home ? home : ".", underHome);
+}
+
+Size parseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    const auto fits = [](int side) { return side >= 180 && side <= 8192; };
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || !fits(width) || !fits(height)) {
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from 180 to 8192, not " + text);
+    }
+    return {width, height};
+}
+
+void addAddress(CLI::App& app, const std::string& name, std::string& address, bool isBase, const std::string& help) {
+    const auto store = [name, &address, isBase](const std::string& text) {
+        if (text.empty()) return;
+        if (!text.starts_with("http://") && !text.starts_with("https://")) {
+            throw CLI::ValidationError(name, "expected an http or https address, not " + text);
+        }
+        address = isBase && !text.ends_with('/') ? text + "/" : text;
+    };
+    app.add_option_function<std::string>(name, store, help)
+        ->type_name("URL")
+        ->group(isBase ? "Servers (one left unset is answered by the game itself)" : "Pages (an unset one opens nothing)");
+}
+
+void addOptions(CLI::App& app, Settings& settings) {
+    const std::map<std::string, Log::Level> levels{{"debug", Log::Level::Debug},
+                                                   {"info", Log::Level::Info},
+                                                   {"warning", Log::Level::Warning},
+                                                   {"error", Log::Level::Error}};
+    app.add_option("--data-dir", settings.dataDir, "Folder of the save, the downloads and the log")->type_name("DIR");
+    app.add_option("--asset-dir", settings.assetDir, "Folder of the packaged assets")->check(CLI::ExistingDirectory);
+    app.add_option_function<std::string>(
+           "--size", [&settings](const std::string& text) { settings.size = parseSize(text); }, "Window size")
+        ->type_name("WxH");
+    app.add_option_function<std::string>(
+           "--log-level", [&settings, levels](const std::string& name) { settings.logLevel = levels.at(name); },
+           "What goes to the log file")
+        ->check(CLI::IsMember(levels));
+    app.add_option("--channel", settings.channel, "Name of the store that the game comes from");
+    app.add_flag("--consent-country", settings.consentCountry, "Ask for consent at the first start");
+    app.add_option("--asset-key", settings.assetKey, "Key of scrambled pictures");
+
+    Addresses& addresses = settings.addresses;
+    addAddress(app, "--content-server", addresses.contentServer, true, "Songs, previews and updates");
+    addAddress(app, "--time-service", addresses.timeService, true, "The date of the daily resets");
+    addAddress(app, "--cloud-save", addresses.cloudSave, true, "The cloud save");
+    addAddress(app, "--privacy-page", addresses.privacyPage, false, "Privacy policy");
+    addAddress(app, "--terms-page", addresses.termsPage, false, "Terms of service");
+    addAddress(app, "--survey-page", addresses.surveyPage, false, "Questionnaire");
+    addAddress(app, "--store-page", addresses.storePage, false, "The game's page in its store");
+}
+
+void parse(CLI::App& app, std::vector<std::string> arguments) {
+    std::ranges::reverse(arguments);
+    try {
+        app.parse(arguments);
+    } catch (const CLI::CallForHelp&) {
+        throw Settings::Exit(app.help(), 0);
+    } catch (const CLI::ParseError& error) {
+        throw Settings::Exit(error.what(), error.get_exit_code() == 0 ? 0 : kBadUsage);
+    }
+}
+
+}  // namespace
+
+Settings Settings::load(int argc, const char* const* argv) {
+    Settings settings{.dataDir = userFolder("XDG_DATA_HOME", ".local/share")};
+    CLI::App app("Tonvale, a rhythm shooting game", "tonvale");
+    app.set_version_flag("--version", "Tonvale " TONVALE_VERSION);
+    app.set_config("--config", userFolder("XDG_CONFIG_HOME", ".config") + "/config.toml", "Settings file");
+    app.allow_config_extras(CLI::config_extras_mode::error);
+    addOptions(app, settings);
+    parse(app, {argv + 1, argv + argc});
+    return settings;
+}
+
+void Settings::apply(const std::vector<std::string>& options) {
+    CLI::App app;
+    addOptions(app, *this);
+    parse(app, options);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "Driver.h"
+#include "Finder.h"
+#include "Process.h"
+#include "Runtime.h"
+#include "scene/Director.h"
+
+/// A device with a new save, the baked assets and a stepped clock; an empty scene is on stage. The game is not
+/// launched: a test builds what it is about, or calls drive.launch(). A missing asset or string key fails the test.
+class GameTest : public testing::Test {
+protected:
+    explicit GameTest(Settings settings = {});
+    void TearDown() override;
+
+    /// Adds the node to the running scene.
+    template <class T>
+    T* show(T* node, int zOrder = 0) {
+        runningScene()->addChild(node, zOrder);
+        return node;
+    }
+    /// Replaces the running scene, now.
+    void showScene(Scene* scene);
+
+    TemporaryFolder saveFolder;
+    Runtime runtime;
+    Driver drive;
+};
+
+/// For tests of what survives a restart, which must not use GameTest: runs `session` as GameTest would, in a process
+/// of its own, on the save in `folder`.
+void playSession(const TemporaryFolder& folder, const std::function<void(Driver&)>& session, Settings settings = {});

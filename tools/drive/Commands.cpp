@@ -1,0 +1,117 @@
+#include "Commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <span>
+
+#include <fmt/format.h>
+
+#include "Driver.h"
+#include "Finder.h"
+#include "Monkey.h"
+#include "Runtime.h"
+#include "app/SavedValue.h"
+#include "io/Audio.h"
+#include "io/Store.h"
+#include "scene/Director.h"
+
+namespace {
+
+/// A command's words, and the driver that they are for.
+struct Call {
+    Driver& driver;
+    std::span<const std::string> words;
+
+    const std::string& operator[](std::size_t index) const { return words[index]; }
+    Vec2 point(std::size_t index) const { return {number(index), number(index + 1)}; }
+
+    double number(std::size_t index, double fallback = 0) const {
+        if (index >= words.size()) return fallback;
+        const std::string& word = words[index];
+        double value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || *end) throw Driver::Failure("expected a number, not " + word);
+        return value;
+    }
+};
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::size_t fewest, most;
+    void (*run)(Call);
+    bool needsGame = true;
+};
+
+void expectEqual(std::string_view what, std::string_view actual, std::string_view expected) {
+    if (actual != expected) throw Driver::Failure(fmt::format("{} is \"{}\", not \"{}\"", what, actual, expected));
+}
+
+void set(Call call, const std::string& key, const std::string& value) {
+    if (call.driver.runtime().isLaunched()) throw Driver::Failure("the save can be set only before the launch");
+    Store::setString(key, value);
+}
+
+void tap(Call call) {
+    call.words.size() == 2 ? call.driver.tap(call.point(0)) : call.driver.tap(call[0]);
+}
+
+void expectQuit(Call call) {
+    if (!call.driver.waitUntil([] { return Director::get().hasEnded(); })) throw Driver::Failure("the game goes on");
+}
+
+void expectMusic(Call call) {
+    const std::string playing = Audio::isMusicPlaying() ? Audio::getMusicPath() : "none";
+    if (!playing.ends_with(call[0])) expectEqual("the music", playing, call[0]);
+}
+
+constexpr auto kCoinsKey = "golds_sec";
+constexpr bool kAnyTime = false;
+
+const Command kCommands[] = {
+    {"wait", "SECONDS", 1, 1, [](Call c) { c.driver.wait(c.number(0)); }},
+    {"until", "NODE [SECONDS]", 1, 2, [](Call c) { c.driver.until(c[0], c.number(1, Driver::kPatience)); }},
+    {"until-not", "NODE [SECONDS]", 1, 2, [](Call c) { c.driver.untilGone(c[0], c.number(1, Driver::kPatience)); }},
+    {"expect", "NODE", 1, 1, [](Call c) { c.driver.expect(c[0]); }},
+    {"expect-not", "NODE", 1, 1, [](Call c) { c.driver.expectNot(c[0]); }},
+    {"expect-music", "END-OF-PATH | none", 1, 1, expectMusic},
+    {"expect-quit", "", 0, 0, expectQuit},
+    {"tap", "NODE | X Y", 1, 2, tap},
+    {"drag", "X1 Y1 X2 Y2 SECONDS", 5, 5, [](Call c) { c.driver.drag(c.point(0), c.point(2), c.number(4)); }},
+    {"wheel", "X Y NOTCHES", 3, 3, [](Call c) { Input::wheel(c.point(0), static_cast<float>(c.number(2))); }},
+    {"type", "TEXT", 1, 1, [](Call c) { c.driver.type(c[0]); }},
+    {"back", "", 0, 0, [](Call c) { c.driver.back(); }},
+    {"background", "", 0, 0, [](Call c) { c.driver.runtime().enterBackground(); }},
+    {"foreground", "", 0, 0, [](Call c) { c.driver.runtime().enterForeground(); }},
+    {"monkey", "COUNT", 1, 1, [](Call c) { runMonkey(c.driver, static_cast<int>(c.number(0))); }},
+    {"tree", "", 0, 0, [](Call) { fmt::print("{}", Finder::describeTree()); }},
+    {"shot", "FILE.png", 1, 1, [](Call c) { c.driver.shot(c[0]); }},
+    {"date", "YYYY-MM-DD", 1, 1, [](Call c) { Driver::setDate(c[0]); }, kAnyTime},
+    {"set", "KEY VALUE", 2, 2, [](Call c) { set(c, c[0], c[1]); }, kAnyTime},
+    {"set-coins", "COUNT", 1, 1, [](Call c) { set(c, kCoinsKey, encodeSavedValue(c[0])); }, kAnyTime},
+    {"get", "KEY", 1, 1, [](Call c) { fmt::print("{} {}\n", c[0], Store::getString(c[0])); }, kAnyTime},
+    {"expect-key", "KEY VALUE", 2, 2, [](Call c) { expectEqual(c[0], Store::getString(c[0]), c[1]); }, kAnyTime},
+    {"expect-coins", "COUNT", 1, 1,
+     [](Call c) { expectEqual("the saved coin total", decodeSavedValue(Store::getString(kCoinsKey)), c[0]); },
+     kAnyTime},
+};
+
+}  // namespace
+
+void runCommand(Driver& driver, const std::vector<std::string>& words) {
+    const Command* command = std::ranges::find(kCommands, words.front(), &Command::name);
+    if (command == std::end(kCommands)) throw Driver::Failure("unknown command " + words.front());
+
+    const Call call{driver, std::span(words).subspan(1)};
+    if (call.words.size() < command->fewest || call.words.size() > command->most) {
+        throw Driver::Failure(fmt::format("usage: {} {}", command->name, command->arguments));
+    }
+    if (command->needsGame && !driver.runtime().isLaunched()) driver.launch();
+    command->run(call);
+}
+
+std::string describeCommands() {
+    std::string text;
+    for (const Command& command : kCommands) text += fmt::format("  {} {}\n", command.name, command.arguments);
+    return text;
+}

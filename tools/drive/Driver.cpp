@@ -1,0 +1,117 @@
+#include "Driver.h"
+
+#include <cmath>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "Finder.h"
+#include "Runtime.h"
+#include "core/Clock.h"
+#include "core/Random.h"
+#include "io/Http.h"
+#include "render/Snapshot.h"
+#include "scene/Director.h"
+
+namespace {
+
+long framesIn(double seconds) {
+    return std::lround(seconds / Director::kUpdateSeconds);
+}
+
+}  // namespace
+
+Driver::Driver(Runtime& runtime, std::uint32_t seed) : mRuntime(runtime) {
+    setDate("2026-03-10");
+    Random::seed(seed);
+}
+
+void Driver::launch() {
+    if (!mRuntime.launch(mRuntime.getSettings().size.value_or(Size(720, 1280)))) throw Failure("the launch failed");
+}
+
+void Driver::step() {
+    // A real server needs real time: while one is being waited for, the stepped clock must not race ahead of it.
+    if (Http::isBusy()) Http::waitForActivity(Director::kUpdateSeconds);
+    Clock::advance(Director::kUpdateSeconds);
+    mRuntime.runFrame(Director::kUpdateSeconds);
+    if (const auto reports = Log::takeBadAssets(); !reports.empty()) {
+        throw Failure(fmt::format("bad assets: {}", fmt::join(reports, "; ")));
+    }
+}
+
+void Driver::wait(double seconds) {
+    for (long frame = framesIn(seconds); frame > 0; --frame) step();
+}
+
+bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
+    for (long frame = framesIn(seconds); !done(); --frame) {
+        if (frame <= 0) return false;
+        step();
+    }
+    return true;
+}
+
+Node* Driver::expect(std::string_view node) const {
+    if (Node* found = Finder::find(node)) return found;
+    throw Failure(fmt::format("\"{}\" is not on the screen", node));
+}
+
+void Driver::expectNot(std::string_view node) const {
+    if (Finder::find(node)) throw Failure(fmt::format("\"{}\" is on the screen", node));
+}
+
+Node* Driver::until(std::string_view node, double seconds) {
+    waitUntil([node] { return Finder::find(node) != nullptr; }, seconds);
+    return expect(node);
+}
+
+void Driver::untilGone(std::string_view node, double seconds) {
+    waitUntil([node] { return Finder::find(node) == nullptr; }, seconds);
+    expectNot(node);
+}
+
+void Driver::tap(Vec2 point) {
+    Input::touchBegan(point);
+    wait(0.05);
+    Input::touchEnded(point);
+    wait(0.05);
+}
+
+void Driver::tap(const Node* node) {
+    if (!node) throw Failure("there is no node to tap");
+    tap(node->getWorldBounds().center());
+}
+
+void Driver::drag(Vec2 from, Vec2 to, double seconds) {
+    const long frames = std::max(framesIn(seconds), 1L);
+    Input::touchBegan(from);
+    for (long frame = 1; frame <= frames; ++frame) {
+        step();
+        Input::touchMoved(from + (to - from) * (static_cast<float>(frame) / frames));
+    }
+    Input::touchEnded(to);
+    step();
+}
+
+void Driver::back() {
+    Input::keyPressed(Key::Back);
+    Input::keyReleased(Key::Back);
+    step();
+}
+
+void Driver::type(std::string_view text) {
+    Input::typeText(text);
+    step();
+}
+
+void Driver::setDate(const std::string& day) {
+    std::tm noon{.tm_hour = 12, .tm_isdst = -1};
+    const char* end = strptime(day.c_str(), "%Y-%m-%d", &noon);
+    if (!end || *end) throw Failure("expected a date as YYYY-MM-DD, not " + day);
+    Clock::setManual(std::mktime(&noon));
+}
+
+void Driver::shot(const std::string& path) const {
+    if (!Snapshot::save(path)) throw Failure("cannot save the picture " + path);
+}
