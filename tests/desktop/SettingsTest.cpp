@@ -1,0 +1,63 @@
+#include "Settings.h"
+
+#include <gmock/gmock.h>
+
+#include "Process.h"
+#include "io/Files.h"
+
+namespace {
+
+struct SettingsFile : testing::Test {
+    SettingsFile() {
+        setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
+        setenv("XDG_DATA_HOME", "/data", 1);
+    }
+
+    Settings load(const std::string& file, std::vector<const char*> options = {}) {
+        Files::write(home.path() + "tonvale/config.toml", file);
+        options.insert(options.begin(), "tonvale");
+        return Settings::load(static_cast<int>(options.size()), options.data());
+    }
+
+    TemporaryFolder home;
+};
+
+TEST_F(SettingsFile, IsReadAndAnOptionWins) {
+    const Settings settings =
+        load("size = \"360x800\"\nchannel = \"file\"\ncontent-server = \"http://localhost:8000\"\nasset-key = 7\n",
+             {"--channel", "option"});
+    EXPECT_EQ(settings.size, Size(360, 800));
+    EXPECT_EQ(settings.channel, "option");
+    EXPECT_EQ(settings.addresses.contentServer, "http://localhost:8000/");
+    EXPECT_EQ(settings.assetKey, 7);
+    EXPECT_EQ(settings.dataDir, "/data/tonvale");
+}
+
+TEST_F(SettingsFile, ABadValueGivesOneLineAndHelpSucceeds) {
+    const struct {
+        const char* file;
+        std::vector<const char*> options;
+        const char* text;
+        bool isError;
+    } cases[] = {
+        {"", {"--size", "720"}, "--size", true},
+        {"", {"--log-level", "loud"}, "loud", true},
+        {"", {"--config", "/no/such.toml"}, "/no/such.toml", true},
+        {"cloud-save = \"file:///etc\"", {}, "http or https", true},
+        {"colour = 3", {}, "colour", true},
+        {"", {"--version"}, "Tonvale 1.", false},
+        {"", {"--help"}, "--data-dir", false},
+    };
+    for (const auto& each : cases) {
+        try {
+            load(each.file, each.options);
+            ADD_FAILURE() << "accepted: " << each.text;
+        } catch (const Settings::Exit& exit) {
+            EXPECT_THAT(exit.what(), testing::HasSubstr(each.text));
+            EXPECT_EQ(exit.status != 0, each.isError) << each.text;
+            EXPECT_TRUE(!each.isError || !std::string_view(exit.what()).ends_with('\n')) << each.text;
+        }
+    }
+}
+
+}  // namespace
