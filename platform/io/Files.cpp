@@ -91,7 +91,7 @@ std::vector<std::string> list(std::string_view folder) {
 
 std::optional<std::string> read(std::string_view path) {
     const std::string full = fullPath(path);
-    const std::int64_t bytes = size(full);
+    const std::int64_t bytes = Files::size(full);
     if (bytes < 0) return std::nullopt;
     std::string content(bytes, '\0');
     if (!std::ifstream(full, std::ios::binary).read(content.data(), bytes)) return std::nullopt;

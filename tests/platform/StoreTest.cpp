@@ -84,6 +84,7 @@ TEST_F(Save, AKillAtAnyMomentLeavesOneWholeFrame) {
 TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
     saveCoins(7);
     const std::string whole = *Files::read(file);
+    ASSERT_GT(whole.size(), 4096u);
     const std::pair<std::string, std::string> damages[] = {
         {".damaged", std::string(5000, 'x')},
         {".damaged2", whole.substr(0, 4096) + std::string(whole.size() - 4096, '\7')},
