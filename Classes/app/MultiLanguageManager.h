@@ -48,6 +48,7 @@ public:
 
 private:
     void readLanguageList(const std::string& path);
+    void replaceSheet(const std::string& sheet);
 
     std::vector<LanguageEntry> mSupported;
     std::array<std::string, language::kCount> mBoundFonts;
