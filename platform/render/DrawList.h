@@ -17,6 +17,10 @@ struct Paint {
     bool grey = false;
 };
 
+constexpr Color tinted(Color color, Color tint) {
+    return {color.r * tint.r / 255, color.g * tint.g / 255, color.b * tint.b / 255, color.a * tint.a / 255};
+}
+
 class DrawList {
 public:
     struct Vertex {

@@ -31,5 +31,6 @@ struct Image {
     Color at(int column, int row) const;
     /// The content of a PNG file; empty for an empty image.
     std::string encodePng() const;
+    /// The path must be absolute.
     bool savePng(const std::string& path) const;
 };

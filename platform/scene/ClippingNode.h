@@ -4,6 +4,7 @@
 #include "scene/Node.h"
 
 /// Shows its children only where its stencil, a node placed like a child but never seen, draws.
+/// The stencil is not on stage: it can be moved, but runs no actions.
 class ClippingNode : public Node {
 public:
     /// Without a stencil nothing shows.

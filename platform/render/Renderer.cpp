@@ -1,0 +1,271 @@
+#include "render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <GLES2/gl2.h>
+
+#include "core/Log.h"
+
+struct UploadedTexture {
+    ~UploadedTexture() {
+        if (!context.expired()) glDeleteTextures(1, &name);
+    }
+
+    std::weak_ptr<char> context;
+    GLuint name = 0;
+    bool opaque = false;
+    bool hasMipmaps = false;
+    bool usesMipmaps = false;
+};
+
+namespace {
+
+enum Feature { kTextured = 1, kGrey = 2, kAlphaTest = 4 };
+enum Attribute { kPosition, kTexel, kColor };
+
+constexpr const char* kVertexShader = R"(
+uniform vec2 viewScale;
+attribute vec2 position;
+attribute vec2 texel;
+attribute vec4 color;
+varying vec2 vTexel;
+varying vec4 vColor;
+void main() {
+    gl_Position = vec4(position * viewScale - 1.0, 0.0, 1.0);
+    vTexel = texel;
+    vColor = color;
+})";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+uniform float alphaThreshold;
+varying vec2 vTexel;
+varying vec4 vColor;
+void main() {
+    vec4 color = vColor;
+#if TEXTURED
+    color *= texture2D(picture, vTexel);
+#endif
+#if GREY
+    color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#endif
+#if ALPHA_TEST
+    if (color.a <= alphaThreshold) discard;
+#endif
+    gl_FragColor = color;
+})";
+
+void attachShader(GLuint program, GLenum type, const std::string& source) {
+    const GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint linkProgram(int features) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER,
+                 fmt::format("#define TEXTURED {}\n#define GREY {}\n#define ALPHA_TEST {}{}", features & kTextured,
+                             features & kGrey, features & kAlphaTest, kFragmentShader));
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kTexel, "texel");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char problem[512] = {};
+        glGetProgramInfoLog(program, sizeof problem, nullptr, problem);
+        Log::error("The graphics driver refused a shader: {}", problem);
+    }
+    return program;
+}
+
+void describeAttribute(Attribute attribute, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+GLuint createTexture(int width, int height, const void* pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+void setEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+int toPixel(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+void applyClip(const DrawList::Clip& clip, Size view, const Rect& viewport) {
+    const auto column = [&](float x) { return toPixel(viewport.minX() + x * viewport.size.width / view.width); };
+    const auto row = [&](float y) { return toPixel(viewport.minY() + y * viewport.size.height / view.height); };
+    const int left = column(clip.bounds.minX());
+    const int bottom = row(clip.bounds.minY());
+    setEnabled(GL_SCISSOR_TEST, clip.bounds != Rect({}, view));
+    glScissor(left, bottom, column(clip.bounds.maxX()) - left, row(clip.bounds.maxY()) - bottom);
+
+    const bool marks = clip.writtenBit != 0;
+    setEnabled(GL_STENCIL_TEST, marks || clip.testedBits != 0);
+    glColorMask(!marks, !marks, !marks, !marks);
+    glStencilMask(clip.writtenBit);
+    glStencilFunc(marks ? GL_ALWAYS : GL_EQUAL, marks ? clip.writtenBit : clip.expectedBits, clip.testedBits);
+}
+
+/// A picture with a stencil buffer, drawn into for as long as this lives.
+class Framebuffer {
+public:
+    Framebuffer(int width, int height) : mPicture(createTexture(width, height, nullptr)) {
+        glGenRenderbuffers(1, &mStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, mStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glGenFramebuffers(1, &mName);
+        glBindFramebuffer(GL_FRAMEBUFFER, mName);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mPicture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mStencil);
+    }
+    ~Framebuffer() {
+        glDeleteFramebuffers(1, &mName);
+        glDeleteRenderbuffers(1, &mStencil);
+        glDeleteTextures(1, &mPicture);
+    }
+
+private:
+    GLuint mPicture;
+    GLuint mStencil = 0;
+    GLuint mName = 0;
+};
+
+void turnUpsideDown(Image& image) {
+    const std::size_t rowBytes = std::size_t{4} * image.width;
+    const std::vector<std::uint8_t> rows = image.pixels;
+    for (int row = 0; row < image.height; ++row) {
+        std::copy_n(&rows[row * rowBytes], rowBytes, &image.pixels[(image.height - 1 - row) * rowBytes]);
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    mCanMipmap = extensions && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
+    glGenBuffers(1, &mVertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
+    describeAttribute(kPosition, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
+    describeAttribute(kTexel, 2, GL_FLOAT, offsetof(DrawList::Vertex, texel));
+    describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+    for (const Program& program : mPrograms) glDeleteProgram(program.name);
+    glDeleteBuffers(1, &mVertexBuffer);
+}
+
+UploadedTexture& Renderer::upload(Texture& texture) {
+    if (texture.mUploaded && !texture.mUploaded->context.expired()) return *texture.mUploaded;
+    Image image = texture.mMakePixels();
+    if (image.isEmpty()) image = Image(1, 1);
+    texture.mUploaded = std::make_shared<UploadedTexture>();
+    texture.mUploaded->context = mLife;
+    texture.mUploaded->name = createTexture(image.width, image.height, image.pixels.data());
+    texture.mUploaded->opaque = image.isOpaque();
+    return *texture.mUploaded;
+}
+
+bool Renderer::isOpaque(const DrawList::Batch& batch) {
+    return batch.solid && (!batch.texture || upload(*batch.texture).opaque);
+}
+
+void Renderer::draw(const DrawList& list, Size target, const Rect& viewport, Color background) {
+    const std::vector<DrawList::Batch>& batches = list.getBatches();
+    const auto cover = std::find_if(batches.rbegin(), batches.rend(),
+                                    [this](const auto& batch) { return batch.coversView && isOpaque(batch); });
+    const bool covered = cover != batches.rend();
+
+    DrawList::Clip clip{.bounds = Rect({}, list.getView())};
+    applyClip(clip, list.getView(), viewport);
+    glViewport(toPixel(viewport.minX()), toPixel(viewport.minY()), toPixel(viewport.size.width),
+               toPixel(viewport.size.height));
+    if (!covered || viewport != Rect({}, target)) {
+        glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    const std::span vertices = list.getVertices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+    for (auto batch = covered ? cover.base() - 1 : batches.begin(); batch != batches.end(); ++batch) {
+        if (batch->clip != clip) applyClip(clip = batch->clip, list.getView(), viewport);
+        drawBatch(*batch, list.getView());
+    }
+}
+
+void Renderer::drawBatch(const DrawList::Batch& batch, Size view) {
+    if (batch.clearsWrittenBit) glClear(GL_STENCIL_BUFFER_BIT);
+    if (batch.vertexCount == 0) return;
+    useProgram(batch, view);
+    if (batch.texture) bindTexture(batch);
+    setEnabled(GL_BLEND, batch.clip.writtenBit == 0 && !isOpaque(batch));
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+}
+
+void Renderer::useProgram(const DrawList::Batch& batch, Size view) {
+    const bool alphaTest = batch.clip.alphaThreshold < 1;
+    const int features = (batch.texture ? kTextured : 0) | (batch.grey ? kGrey : 0) | (alphaTest ? kAlphaTest : 0);
+    Program& program = mPrograms[features];
+    if (program.name == 0) {
+        program.name = linkProgram(features);
+        program.viewScale = glGetUniformLocation(program.name, "viewScale");
+        program.alphaThreshold = glGetUniformLocation(program.name, "alphaThreshold");
+    }
+    glUseProgram(program.name);
+    glUniform2f(program.viewScale, 2 / view.width, 2 / view.height);
+    if (alphaTest) glUniform1f(program.alphaThreshold, batch.clip.alphaThreshold);
+}
+
+void Renderer::bindTexture(const DrawList::Batch& batch) {
+    UploadedTexture& texture = upload(*batch.texture);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    // Mipmaps cost time and sharpness, so only pictures that would shimmer without them get them.
+    const bool wanted = batch.shrunk && mCanMipmap;
+    if (std::exchange(texture.usesMipmaps, wanted) == wanted) return;
+    if (!std::exchange(texture.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wanted ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+Image Renderer::drawToImage(const DrawList& list, Size size, Color background) {
+    const int width = toPixel(size.width);
+    const int height = toPixel(size.height);
+    if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide) return {};
+    const Framebuffer framebuffer(width, height);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::error("The graphics driver cannot draw {} x {} pixels off screen", width, height);
+        return {};
+    }
+    draw(list, {width, height}, {0, 0, width, height}, background);
+    Image image(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    turnUpsideDown(image);
+    return image;
+}

@@ -1,0 +1,43 @@
+// The OpenGL ES 2 back end. It often runs on a software rasteriser, where every pixel counts: opaque pictures are not
+// blended, and neither a clear nor anything else is drawn beneath one that fills the view.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "render/DrawList.h"
+
+class Renderer {
+public:
+    /// Its context must be current for as long as it lives.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Draws into `viewport` (pixels, from the bottom left) of a framebuffer of the size `target`.
+    void draw(const DrawList& list, Size target, const Rect& viewport, Color background);
+    /// Empty when there can be no framebuffer of that size.
+    Image drawToImage(const DrawList& list, Size size, Color background);
+
+    UploadedTexture& upload(Texture& texture);
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int viewScale = -1;
+        int alphaThreshold = -1;
+    };
+
+    bool isOpaque(const DrawList::Batch& batch);
+    void drawBatch(const DrawList::Batch& batch, Size view);
+    void useProgram(const DrawList::Batch& batch, Size view);
+    void bindTexture(const DrawList::Batch& batch);
+
+    /// By the features that each has; compiled at first use.
+    std::array<Program, 8> mPrograms;
+    unsigned mVertexBuffer = 0;
+    bool mCanMipmap = false;
+    /// Tells textures that outlive the context not to touch it.
+    std::shared_ptr<char> mLife = std::make_shared<char>();
+};

@@ -1,0 +1,100 @@
+#include "render/TextureCache.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/Log.h"
+#include "io/Files.h"
+#include "render/Surface.h"
+
+namespace {
+
+struct Entry {
+    RefPtr<Texture> texture;
+    std::uint64_t lastUse = 0;
+};
+
+struct Cache {
+    std::map<std::string, Entry, std::less<>> entries;
+    std::size_t bytes = 0;
+    std::size_t budget = std::size_t{96} << 20;
+    std::uint64_t uses = 0;
+};
+
+Cache& cache() {
+    static auto* instance = new Cache;
+    return *instance;
+}
+
+void trimTo(std::size_t bytes) {
+    if (cache().bytes <= bytes) return;
+    std::vector<const Entry*> unused;
+    for (const auto& [path, entry] : cache().entries) {
+        if (entry.texture->getReferenceCount() == 1) unused.push_back(&entry);
+    }
+    std::ranges::sort(unused, {}, &Entry::lastUse);
+    for (const Entry* entry : unused) {
+        if (cache().bytes > bytes) TextureCache::remove(entry->texture->getPath());
+    }
+}
+
+RefPtr<Texture> readTexture(const std::string& path) {
+    std::optional<std::string> file = Files::read(path);
+    const std::optional<Size> size = file ? Image::measure(*file) : std::nullopt;
+    if (!size) {
+        Log::badAsset(path, file ? "not a picture" : "missing");
+        return nullptr;
+    }
+    return makeRef<Texture>(path, *size, [path, content = std::move(*file)] {
+        Image image = Image::decode(content);
+        if (image.isEmpty()) Log::badAsset(path, "not a picture");
+        return image;
+    });
+}
+
+}  // namespace
+
+Texture* TextureCache::load(std::string_view path) {
+    if (Texture* known = find(path)) return known;
+    const RefPtr<Texture> texture = path.empty() ? nullptr : readTexture(std::string(path));
+    if (!texture) return nullptr;
+    cache().entries[texture->getPath()] = {texture, ++cache().uses};
+    cache().bytes += texture->getByteCount();
+    trimTo(cache().budget);
+    return texture;
+}
+
+Texture* TextureCache::preload(std::string_view path) {
+    Texture* texture = load(path);
+    if (Surface* surface = Surface::current(); texture && surface && surface->isShown()) {
+        surface->getRenderer().upload(*texture);
+    }
+    return texture;
+}
+
+Texture* TextureCache::find(std::string_view path) {
+    const auto found = cache().entries.find(path);
+    if (found == cache().entries.end()) return nullptr;
+    found->second.lastUse = ++cache().uses;
+    return found->second.texture;
+}
+
+void TextureCache::remove(std::string_view path) {
+    const auto found = cache().entries.find(path);
+    if (found == cache().entries.end()) return;
+    // Whoever loaded it in this frame may not have taken hold of it yet.
+    Texture* texture = found->second.texture;
+    texture->retain();
+    texture->autorelease();
+    cache().bytes -= texture->getByteCount();
+    cache().entries.erase(found);
+}
+
+void TextureCache::removeUnused() {
+    trimTo(0);
+}
+
+void TextureCache::setBudget(std::size_t bytes) {
+    cache().budget = bytes;
+    trimTo(bytes);
+}
