@@ -36,18 +36,17 @@ public:
 
     void onEnter() override;
     void update(float seconds) override;
-    void setOpacity(int opacity) override;
+    void draw(DrawList& list, const Affine& world) override;
     /// The armature file.
     std::string_view getPicturePath() const override;
 
 private:
     struct Bone {
-        RefPtr<Node> node;
-        Affine transform;
-        float alpha = 1;
+        /// Not a child: the armature draws it, and works out the pose only then.
+        RefPtr<Node> look;
+        Affine world;
+        float opacity = 0;
     };
-
-    void showPose();
 
     std::shared_ptr<const ArmatureFile> mFile;
     std::vector<Bone> mBones;

@@ -44,6 +44,7 @@ public:
     /// Changes only the channels that have keys.
     void apply(float time, Pose& pose) const;
     float getEndTime() const;
+    bool changesScale() const;
 
 private:
     std::vector<std::pair<Pose::Channel, Keyframes>> mChannels;

@@ -34,6 +34,8 @@ public:
     std::string_view getPicturePath() const override;
 
 private:
+    void leaveTrailsBehind();
+
     std::shared_ptr<const ParticleFile> mFile;
     std::vector<Emitter> mEmitters;
     Vec2 mLastWorldOrigin;

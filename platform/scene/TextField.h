@@ -29,7 +29,7 @@ public:
 
     void attachWithIME();
     void detachWithIME();
-    bool isAttached() const { return mAttached; }
+    bool isAttached() const { return mKeys->enabled; }
 
     void onExit() override;
 
@@ -40,8 +40,7 @@ private:
 
     std::string mText;
     std::string mPlaceholder;
-    float mFontSize;
     RefPtr<Label> mLabel;
     RefPtr<Label> mCursor;
-    bool mAttached = false;
+    RefPtr<InputListener> mKeys;
 };

@@ -9,8 +9,6 @@ namespace ui {
 /// A component that dips while it is pressed. Its title is the text of the first object named "title" inside it.
 class Button : public Component {
 public:
-    Button() { listenToTouches(); }
-
     std::string getTitle() const;
     void setTitle(std::string_view title);
 

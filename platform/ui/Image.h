@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string>
-
+#include "render/Blend.h"
 #include "ui/Object.h"
+
+class SpriteFrame;
 
 namespace ui {
 
@@ -15,18 +16,19 @@ public:
     void setFill(float share);
 
     bool setAttribute(std::string_view name, std::string_view value) override;
-    void draw(DrawList& list, const Affine& world) override;
+    void visit(DrawList& list, const Affine& parentWorld) override;
 
 private:
-    Size getNaturalSize() const override { return mPictureSize; }
+    Size getNaturalSize() const override;
     void arrange() override;
+    void makeLook();
 
-    std::string mPicture;
-    Size mPictureSize;
+    RefPtr<SpriteFrame> mPicture;
     RefPtr<Node> mLook;
     float mSlice = 0;
     float mFill = 1;
-    bool mAdditive = false;
+    Blend mBlend = Blend::Normal;
+    bool mColored = false;
 };
 
 }  // namespace ui

@@ -65,7 +65,6 @@ protected:
     /// Gives `look` the object's tint, with the alpha and greying that it inherits.
     void paint(Node* look) const;
 
-    void listenToTouches();
     bool isPressed() const { return mPressed; }
     Size getParentSize() const { return getParent() ? getParent()->getContentSize() : Size(); }
 
@@ -83,6 +82,7 @@ private:
     bool setPlacement(std::string_view name, std::string_view value);
     void place();
 
+    void listenToTouches();
     bool takesPoint(Vec2 worldPoint) const;
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
@@ -91,6 +91,8 @@ private:
     Length mX, mY;
     std::optional<Lengths> mGivenSize;
     Vec2 mOffset;
+    /// The alpha of its own colour, which fading leaves alone and the objects inside do not inherit.
+    float mColorAlpha = 1;
     std::optional<bool> mOpaque;
     bool mGrayed = false;
     bool mTouchable = true;
