@@ -1,22 +1,27 @@
 #include <fmt/format.h>
 
+#include "art/ArtJobs.h"
+#include "art/ContactSheet.h"
 #include "jobs/Runner.h"
 #include "music/MusicJobs.h"
 #include "text/TextJobs.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tonvale-bake SOURCES BUILD    bake SOURCES into BUILD/assets and BUILD/content\n";
+constexpr const char* kUsage = R"(usage: tonvale-bake SOURCES BUILD
+           bakes SOURCES into BUILD/assets and BUILD/content
+       tonvale-bake --sheet SOURCES MANIFEST OUT.png [TEXT]
+           draws the manifest's pictures (those with TEXT in their path) on one contact sheet
+)";
 
 int bakeAll(const bake::fs::path& sources, const bake::fs::path& folder) {
     if (!bake::fs::is_directory(sources)) {
         throw bake::Error({sources.string()}, "is not a folder");
     }
     bake::Plan plan(sources);
-    bake::planCopies(plan);
-    bake::planStringTables(plan);
-    bake::planMusic(plan);
+    for (const auto planner : {bake::planCopies, bake::planStringTables, bake::planMusic, bake::planArt}) {
+        plan.attempt([&] { planner(plan); });
+    }
 
     const bake::Outcome outcome = bake::runPlan(plan, folder);
     for (const std::string& error : outcome.errors) {
@@ -33,6 +38,11 @@ int main(int argc, char** argv) {
     try {
         if (arguments.size() == 2 && !arguments[0].starts_with('-')) {
             return bakeAll(arguments[0], arguments[1]);
+        }
+        if ((arguments.size() == 4 || arguments.size() == 5) && arguments[0] == "--sheet") {
+            bake::writeContactSheet(arguments[1], arguments[2], arguments[3],
+                                    arguments.size() == 5 ? arguments[4] : "");
+            return 0;
         }
         fmt::print(stderr, "{}", kUsage);
         return 2;

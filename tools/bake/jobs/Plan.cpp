@@ -27,6 +27,16 @@ void Plan::add(Job job) {
     mJobs.push_back(std::move(job));
 }
 
+void Plan::attempt(const std::function<void()>& planning) {
+    try {
+        planning();
+    } catch (const Error& error) {
+        if (mErrors.empty() || mErrors.back() != error.what()) {
+            mErrors.emplace_back(error.what());
+        }
+    }
+}
+
 void Plan::addFile(const Location& where, std::string output, std::string content) {
     const Hash hash = Hash().add(content);
     add({where, {std::move(output)}, hash, [content = std::move(content)](const std::vector<fs::path>& outputs) {

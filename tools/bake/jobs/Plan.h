@@ -46,8 +46,12 @@ public:
     void add(Job job);
     /// A file whose content is known while planning.
     void addFile(const Location& where, std::string output, std::string content);
+    /// Runs a piece of planning and keeps its error, so that one bad line does not hold up everything else.
+    void attempt(const std::function<void()>& planning);
+    const std::vector<std::string>& errors() const { return mErrors; }
 
 private:
+    std::vector<std::string> mErrors;
     fs::path mSources;
     std::vector<Job> mJobs;
     std::map<std::string, Location> mOwners;

@@ -137,12 +137,17 @@ Outcome runPlan(const Plan& plan, const fs::path& folder) {
     const FolderLock lock(folder / "bake");
     Stamps stamps(folder / "bake/stamps");
 
-    Outcome outcome{.removed = removeStale(plan, folder)};
+    // A plan with errors lacks outputs that are still wanted and may have taken long to make.
+    const bool complete = plan.errors().empty();
+    Outcome outcome{.removed = complete ? removeStale(plan, folder) : 0};
     const std::vector<const Job*> due = dueJobs(plan, folder, stamps);
     outcome.errors.resize(due.size());
     inParallel(due.size(), [&](size_t index) { outcome.errors[index] = runJob(*due[index], folder, stamps); });
     outcome.baked = std::erase(outcome.errors, "");
-    stamps.compact(plan);
+    outcome.errors.insert(outcome.errors.begin(), plan.errors().begin(), plan.errors().end());
+    if (complete) {
+        stamps.compact(plan);
+    }
     return outcome;
 }
 

@@ -25,18 +25,16 @@ std::string unquote(std::string_view written) {
     return text;
 }
 
-void readTexts(const fs::path& file, StringTable& table) {
-    for (const Line& line : readLines(file)) {
-        const size_t equals = line.text.find('=');
-        if (equals == std::string::npos || equals == 0) {
-            throw Error(line.where, "expected 'key = text'");
-        }
-        const std::string key = unquote(line.text.substr(0, equals));
-        const std::string text = unquote(line.text.substr(equals + 1));
-        const Line& held = table.emplace(key, Line{text, line.where}).first->second;
-        if (held.text != text) {
-            throw Error(line.where, fmt::format("'{}' has another text at {}", key, held.where.text()));
-        }
+void addText(const Line& line, StringTable& table) {
+    const size_t equals = line.text.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        throw Error(line.where, "expected 'key = text'");
+    }
+    const std::string key = unquote(line.text.substr(0, equals));
+    const std::string text = unquote(line.text.substr(equals + 1));
+    const Line& held = table.emplace(key, Line{text, line.where}).first->second;
+    if (held.text != text) {
+        throw Error(line.where, fmt::format("'{}' has another text at {}", key, held.where.text()));
     }
 }
 
@@ -58,7 +56,9 @@ void planCopies(Plan& plan) {
 void planStringTables(Plan& plan) {
     std::map<fs::path, StringTable> tables;
     for (const fs::path& file : listFiles(plan.sources() / "text", ".txt")) {
-        readTexts(file, tables[file.parent_path()]);
+        for (const Line& line : readLines(file)) {
+            plan.attempt([&] { addText(line, tables[file.parent_path()]); });
+        }
     }
     for (auto& [folder, table] : tables) {
         // The game loads one language over another, so a key left out would keep the previous language's text.
