@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 play_packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+    zlib1g-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libpango1.0-dev libcairo2-dev libfontconfig-dev fonts-quicksand fonts-noto-core fonts-wqy-microhei
     libsqlite3-dev libcurl4-openssl-dev ca-certificates rapidjson-dev libtinyxml2-dev
     libfmt-dev libspdlog-dev libcli11-dev default-jdk-headless

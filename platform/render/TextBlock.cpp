@@ -8,6 +8,17 @@
 
 #include <pango/pangocairo.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps offsets in place of pointers, so its live caches look like leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace {
 
 constexpr const char* kFamilies = "Quicksand,Noto Sans,Noto Sans Arabic,WenQuanYi Micro Hei";

@@ -1,0 +1,158 @@
+#include "Window.h"
+
+#include <stdexcept>
+#include <thread>
+
+#include <SDL.h>
+
+#include "Letterbox.h"
+#include "Runtime.h"
+#include "io/Files.h"
+#include "render/Surface.h"
+#include "scene/Director.h"
+
+namespace {
+
+constexpr std::chrono::nanoseconds kFramePeriod(1'000'000'000 / 60);
+constexpr int kBackgroundWaitMillis = 100;
+constexpr const char* kIconPath = "icon.png";
+
+void startVideo() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Tonvale");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    }
+    // Without a display SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("cannot open a window: there is no display");
+    }
+}
+
+Size freeScreenArea() {
+    SDL_Rect area;
+    return SDL_GetDisplayUsableBounds(0, &area) == 0 ? Size(area.w, area.h) : Size(1280, 1024);
+}
+
+std::optional<Key> toKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + code - SDLK_a);
+    if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return Key::Back;
+    if (code == SDLK_BACKSPACE) return Key::Backspace;
+    if (code == SDLK_RETURN || code == SDLK_KP_ENTER) return Key::Enter;
+    if (code == SDLK_MENU || code == SDLK_APPLICATION) return Key::Menu;
+    return {};
+}
+
+void handleKey(const SDL_KeyboardEvent& event) {
+    const std::optional<Key> key = toKey(event.keysym.sym);
+    if (!key || (event.repeat && key != Key::Backspace)) return;
+    event.state == SDL_PRESSED ? Input::keyPressed(*key) : Input::keyReleased(*key);
+}
+
+}  // namespace
+
+Window::Window(Runtime& runtime) : mRuntime(runtime) {
+    startVideo();
+    mOpeningSize = runtime.getSettings().size.value_or(Letterbox::chooseWindowSize(freeScreenArea()));
+    mSurface = Surface::open("Tonvale", mOpeningSize);
+    if (!mSurface) throw std::runtime_error("cannot open a window with OpenGL ES 2");
+    SDL_SetWindowMinimumSize(mSurface->getWindow(), 90, 160);
+    // Where the driver can, a late frame is shown at once rather than held for a whole refresh.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    setIcon();
+}
+
+Window::~Window() = default;
+
+void Window::setIcon() {
+    Image icon = Image::decode(Files::read(kIconPath).value_or(""));
+    if (icon.isEmpty()) return;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                             icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(mSurface->getWindow(), pixels);
+    SDL_FreeSurface(pixels);
+}
+
+void Window::run() {
+    draw();
+    mNextFrame = mLastFrame = std::chrono::steady_clock::now();
+    while (!Director::get().hasEnded()) {
+        waitForNextFrame();
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (mClosed) return mRuntime.enterBackground();
+
+        const Time now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(mLastFrame, now);
+        mRuntime.runFrame(mRuntime.isInBackground() ? 0 : elapsed.count());
+        if (!mRuntime.isInBackground()) draw();
+    }
+}
+
+void Window::waitForNextFrame() {
+    if (mRuntime.isInBackground()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
+    // A late frame starts a new rhythm; on a 60 Hz display that is the display's own.
+    mNextFrame = std::max(mNextFrame + kFramePeriod, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(mNextFrame);
+}
+
+void Window::draw() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(mSurface->getWindow(), &width, &height);
+    const Rect viewport = Letterbox(winSize(), {width, height}).getViewport();
+    mDrawList.reset(winSize(), viewport.size.height / winSize().height);
+    Director::get().collect(mDrawList);
+    mSurface->getRenderer().draw(mDrawList, {width, height}, viewport, Color::Black);
+    SDL_GL_SwapWindow(mSurface->getWindow());
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: mClosed = true; break;
+        case SDL_WINDOWEVENT: handleWindowChange(event.window.event); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: handleButton(event); break;
+        case SDL_MOUSEMOTION:
+            mPointer = toWorld(event.motion.x, event.motion.y);
+            if (mTouching) Input::touchMoved(mPointer);
+            break;
+        case SDL_MOUSEWHEEL: Input::wheel(mPointer, event.wheel.preciseY); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handleKey(event.key); break;
+        case SDL_TEXTINPUT: Input::typeText(event.text.text); break;
+    }
+}
+
+void Window::handleWindowChange(int change) {
+    if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) {
+        if (std::exchange(mTouching, false)) Input::touchCancelled();
+        mRuntime.enterBackground();
+    }
+    const bool returns =
+        change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN;
+    if (returns && mRuntime.isInBackground()) {
+        mRuntime.enterForeground();
+        mLastFrame = std::chrono::steady_clock::now();
+    }
+}
+
+void Window::handleButton(const SDL_Event& event) {
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    mPointer = toWorld(event.button.x, event.button.y);
+    if (event.button.state == SDL_RELEASED) {
+        if (std::exchange(mTouching, false)) Input::touchEnded(mPointer);
+    } else if (Rect({}, winSize()).contains(mPointer)) {
+        mTouching = true;
+        Input::touchBegan(mPointer);
+    }
+}
+
+Vec2 Window::toWorld(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(mSurface->getWindow(), &width, &height);
+    return Letterbox(winSize(), {width, height}).toWorld({x, y});
+}

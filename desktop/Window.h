@@ -1,0 +1,48 @@
+// The screen and the player's hands.
+//  - The left button or a finger is the touch, the wheel scrolls, Escape is the back key.
+//  - Minimising sends the game to the background, and so does closing, as a phone would before it ends a program.
+//  - The game is told the real time between frames, however long, except for the time spent minimised.
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "render/DrawList.h"
+
+class Runtime;
+class Surface;
+union SDL_Event;
+
+class Window {
+public:
+    /// Throws a std::runtime_error with one clear line.
+    explicit Window(Runtime& runtime);
+    ~Window();
+
+    /// The size that it was opened with, whatever a window manager has made of it.
+    Size getOpeningSize() const { return mOpeningSize; }
+    /// Runs frames until the window is closed or the game quits.
+    void run();
+
+private:
+    using Time = std::chrono::steady_clock::time_point;
+
+    void setIcon();
+    void draw();
+    void waitForNextFrame();
+
+    void handle(const SDL_Event& event);
+    void handleWindowChange(int change);
+    void handleButton(const SDL_Event& event);
+    Vec2 toWorld(int x, int y) const;
+
+    Runtime& mRuntime;
+    Size mOpeningSize;
+    std::unique_ptr<Surface> mSurface;
+    DrawList mDrawList;
+    Time mLastFrame;
+    Time mNextFrame;
+    Vec2 mPointer;
+    bool mTouching = false;
+    bool mClosed = false;
+};

@@ -1,0 +1,25 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "Runtime.h"
+#include "Window.h"
+
+int main(int argc, char** argv) {
+    try {
+        Runtime runtime(Settings::load(argc, argv));
+        Window window(runtime);
+        if (!runtime.launch(window.getOpeningSize())) throw std::runtime_error("the game could not start");
+        window.run();
+        return EXIT_SUCCESS;
+    } catch (const Settings::Exit& exit) {
+        if (exit.status == 0) {
+            fmt::print("{}\n", exit.what());
+        } else {
+            fmt::print(stderr, "tonvale: {}\n", exit.what());
+        }
+        return exit.status;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tonvale: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

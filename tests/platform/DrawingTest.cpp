@@ -1,0 +1,138 @@
+#include "platform/Canvas.h"
+#include "render/DrawList.h"
+#include "scene/ClippingNode.h"
+#include "scene/ColorLayer.h"
+#include "scene/DrawNode.h"
+#include "scene/NineSlice.h"
+#include "scene/ProgressTimer.h"
+#include "scene/RenderTexture.h"
+
+namespace {
+
+using Drawing = Canvas;
+constexpr Color kBlack = Color::Black;
+
+TEST_F(Drawing, BlendsTintsAndGreys) {
+    const std::string white = writeFile("white.png", png({"w."}));
+    put(ColorLayer::create({0, 0, 200}));
+    Sprite* faded = put(Sprite::create(white), {0, 0});
+    faded->setColor(kRed);
+    faded->setOpacity(128);
+    Sprite* glowing = put(Sprite::create(white), {0, 20});
+    glowing->setColor(kRed);
+    glowing->setOpacity(128);
+    glowing->setBlend(Blend::Add);
+    put(Sprite::create(writeFile("green.png", png({"g"}))), {0, 40})->setGrey(true);
+    EXPECT_TRUE(
+        shows({{{5, 5}, {128, 0, 100}}, {{15, 5}, {0, 0, 200}}, {{5, 25}, {128, 0, 200}}, {{5, 45}, {150, 150, 150}}}));
+}
+
+TEST_F(Drawing, FollowsZOrderAndOnlyAnOpaqueCoverHidesWhatIsBeneath) {
+    Node* parent = put(ColorLayer::create(kRed, {20, 20}));
+    put(ColorLayer::create(kGreen, {30, 30}), {}, parent)->setZOrder(-1);
+    put(ColorLayer::create(kBlue, {10, 10}), {}, parent);
+    put(ColorLayer::create(Color::White, {5, 5}));
+    Sprite* cover = put(Sprite::create(writeFile("holed.png", png({"ww", ".w"}, 50))));
+    EXPECT_TRUE(shows({{{2, 2}, {}}, {{7, 7}, kBlue}, {{15, 15}, kRed}, {{25, 25}, kGreen}, {{35, 35}, kBlack}}));
+
+    cover->setPicture(writeFile("whole.png", png({"b"}, 100)));
+    EXPECT_TRUE(shows({{{15, 15}, kBlue}}));
+    cover->setOpacity(128);
+    EXPECT_TRUE(shows({{{15, 15}, {127, 0, 128}}}));
+}
+
+TEST_F(Drawing, PicturesStandUprightAndFlip) {
+    Sprite* sprite = put(Sprite::create(writeFile("corners.png", png({"rg", "bw"}))));
+    EXPECT_TRUE(shows({{{5, 15}, kRed}, {{15, 15}, kGreen}, {{5, 5}, kBlue}}));
+    sprite->setFlippedX(true);
+    EXPECT_TRUE(shows({{{5, 15}, kGreen}}));
+    sprite->setFlippedY(true);
+    EXPECT_TRUE(shows({{{15, 5}, kRed}}));
+}
+
+TEST_F(Drawing, NineSliceKeepsItsCornersWhateverTheInsets) {
+    const std::string picture = writeFile("panel.png", png({"rgb", "gwg", "bgr"}));
+    NineSlice* panel = put(NineSlice::create(picture, {10, 10, 10, 10}, {100, 60}));
+    EXPECT_TRUE(shows(
+        {{{9, 50}, kRed}, {{10, 50}, kGreen}, {{10, 49}, {}}, {{89, 10}, {}}, {{90, 9}, kRed}, {{50, 60}, kBlack}}));
+
+    panel->setContentSize({10, 10});
+    EXPECT_TRUE(shows({{{1, 8}, kRed}, {{8, 8}, kBlue}, {{11, 5}, kBlack}}));
+
+    panel->setContentSize({100, 100});
+    panel->setCapInsets({240, 0, 1, 414});
+    EXPECT_TRUE(shows({{{5, 95}, kRed}, {{60, 95}, kBlue}, {{95, 5}, kRed}}));
+}
+
+TEST_F(Drawing, ClipsNestAndEndWithTheirNode) {
+    Sprite* stencil = Sprite::create(writeFile("stencil.png", png({"w.", "ww"}, 40)));
+    stencil->setAnchorPoint({});
+    DrawNode* hole = DrawNode::create();
+    hole->drawRect({10, 10, 10, 10}, kClear);
+
+    Node* viewport = put(RectClip::create({70, 70}));
+    ClippingNode* shaped = put(ClippingNode::create(stencil), {}, viewport);
+    shaped->setAlphaThreshold(0);
+    ClippingNode* holed = put(ClippingNode::create(hole), {}, shaped);
+    holed->setInverted(true);
+    put(ColorLayer::create(kRed), {}, holed);
+    put(ColorLayer::create(kGreen, {3, 100}), {11, 0}, shaped);
+    put(ColorLayer::create(kBlue, {10, 10}), {85, 85});
+    EXPECT_TRUE(shows({{{5, 5}, kRed},
+                       {{17, 15}, kBlack},
+                       {{12, 15}, kGreen},
+                       {{60, 60}, kBlack},
+                       {{69, 5}, kRed},
+                       {{70, 5}, kBlack},
+                       {{12, 75}, kBlack},
+                       {{90, 90}, kBlue}}));
+
+    shaped->setAlphaThreshold(1);
+    EXPECT_TRUE(shows({{{60, 60}, kRed}}));
+}
+
+TEST_F(Drawing, AClipDoesNotInheritTheShapeOfAnEarlierOne) {
+    for (const auto& [degrees, color] : {std::pair(0.01f, kRed), std::pair(45.0f, kGreen)}) {
+        Node* clip = put(RectClip::create({60, 60}), {50, 50});
+        clip->setAnchorPoint(anchor::kCenter);
+        clip->setRotation(degrees);
+        put(ColorLayer::create(color, {300, 300}), {-100, -100}, clip);
+    }
+    EXPECT_TRUE(shows({{{50, 50}, kGreen}, {{50, 88}, kGreen}, {{77, 77}, kRed}, {{85, 85}, kBlack}}));
+}
+
+TEST_F(Drawing, ProgressFillsABarOrSweepsRound) {
+    const std::string picture = writeFile("disc.png", png({"rg", "bw"}, 20));
+    put(ProgressTimer::createBar(picture))->runAction(progressTo(1, 50));
+    ProgressTimer* ring = put(ProgressTimer::createRadial(picture), {50, 50});
+    ring->setPercentage(37.5f);
+    run(0.5);
+    EXPECT_TRUE(shows({{{9, 30}, kRed}, {{11, 30}, kBlack}}));
+    EXPECT_TRUE(shows({{{88, 88}, kGreen}, {{85, 65}, {}}, {{75, 55}, kBlack}, {{60, 80}, kBlack}}));
+    ring->setReverseDirection(true);
+    EXPECT_TRUE(shows({{{52, 88}, kRed}, {{55, 65}, kBlue}, {{65, 55}, kBlack}, {{80, 80}, kBlack}}));
+    ring->setPercentage(250);
+    EXPECT_TRUE(shows({{{70, 88}, kGreen}, {{88, 52}, {}}}));
+}
+
+TEST_F(Drawing, ARenderTextureKeepsWhatItCaptured) {
+    RenderTexture* still = put(RenderTexture::create({20, 20}), {50, 50});
+    ASSERT_TRUE(still->capture(*ColorLayer::create(kGreen, {20, 10})));
+    EXPECT_TRUE(shows({{{55, 55}, kGreen}, {{55, 65}, kBlack}}));
+    ASSERT_TRUE(still->saveToFile(Files::getWritablePath() + "still.png"));
+    EXPECT_EQ(Image::decode(*Files::read("still.png")).pixels, still->getImage().pixels);
+}
+
+TEST_F(Drawing, LikePicturesShareABatchAndUnseenOnesAreDropped) {
+    const std::string picture = writeFile("dot.png", png({"w"}));
+    for (int i = 0; i < 20; ++i)
+        put(Sprite::create(picture), {i * 10, 0})->setBlend(i % 2 ? Blend::Add : Blend::Normal);
+    put(Sprite::create(picture))->setOpacity(0);
+    put(Sprite::create(picture))->setScale(0);
+    DrawList list;
+    Director::get().collect(list);
+    EXPECT_EQ(list.getBatches().size(), 1u);
+    EXPECT_EQ(list.getVertices().size(), 10u * 6);
+}
+
+}  // namespace

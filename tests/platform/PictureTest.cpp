@@ -1,0 +1,89 @@
+#include "platform/Canvas.h"
+#include "render/TextureCache.h"
+#include "scene/BitmapLabel.h"
+#include "scene/Sprite.h"
+
+namespace {
+
+struct Pictures : Canvas {
+    static bool wasReported(const std::string& path) {
+        return std::ranges::any_of(Log::takeBadAssets(), [&](const auto& report) { return report.starts_with(path); });
+    }
+
+    static std::string sheetOf(const std::string& entries) { return "<plist><dict>" + entries + "</dict></plist>"; }
+};
+
+TEST_F(Pictures, MalformedOnesGiveNullAndAReport) {
+    const std::string good = png({"rg"});
+    std::string flipped = good;
+    flipped[good.size() - 20] ^= 1;
+    const std::map<std::string, std::string> files = {
+        {"empty.png", ""},
+        {"text.png", "not a picture"},
+        {"cut.png", good.substr(0, good.size() - 16)},
+        {"flipped.png", flipped},
+        {"wide.png", Image(Image::kMaxSide + 1, 1).encodePng()},
+        {"cut.jpg", "\xff\xd8\xff\xc0\x01\x11\x08\x01\x10\x01\x10\x03"},
+    };
+    for (const auto& [name, content] : files) {
+        EXPECT_EQ(Sprite::create(writeFile(name, content)), nullptr) << name;
+        EXPECT_TRUE(wasReported(name)) << name;
+    }
+    EXPECT_EQ(Sprite::create("late.png"), nullptr);
+    EXPECT_TRUE(wasReported("late.png"));
+    EXPECT_NE(Sprite::create(writeFile("late.png", good)), nullptr);
+}
+
+TEST_F(Pictures, TheCacheDropsTheLongestUnusedWhenOverBudget) {
+    TextureCache::setBudget(3 * 10 * 10 * 4);
+    const RefPtr<Texture> held = TextureCache::load(writeFile("held.png", png({"r"})));
+    TextureCache::load(writeFile("busy.png", png({"r"})));
+    TextureCache::load(writeFile("idle.png", png({"r"})));
+    TextureCache::load("busy.png");
+    TextureCache::load(writeFile("new.png", png({"r"})));
+    EXPECT_EQ(TextureCache::find("held.png"), held.get());
+    EXPECT_NE(TextureCache::find("busy.png"), nullptr);
+    EXPECT_EQ(TextureCache::find("idle.png"), nullptr);
+}
+
+TEST_F(Pictures, SheetFramesAnimateASprite) {
+    writeFile("sheet.png", png({"rg"}));
+    writeFile("blue.png", png({"b"}));
+    writeFile("sheet.plist", sheetOf("<key>1</key><string>10 0 10 10</string><key>2</key><string>blue.png</string>"));
+    ASSERT_TRUE(SpriteFrameCache::addSheet("sheet.plist"));
+    put(Sprite::create("sheet.png"))->runAction(animate({SpriteFrame::load("1"), SpriteFrame::load("2")}, 1, true));
+    for (const Color color : {kGreen, kBlue, kRed}) {
+        run(0.75);
+        EXPECT_TRUE(shows({{{5, 5}, color}}));
+    }
+    SpriteFrameCache::removeSheet("sheet.plist");
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("1"), nullptr);
+}
+
+TEST_F(Pictures, MalformedSheetsAndFontsAreRefusedWhole) {
+    const std::string picture = writeFile("sheet.png", png({"rg"}));
+    const std::string first = "<key>first</key><string>0 0 5 5</string>";
+    int count = 0;
+    for (const std::string& sheet : {std::string("<plist><dict>"), sheetOf(first + "<key>a</key>"),
+                                     sheetOf(first + "<key>a</key><string>15 0 10 10</string>")}) {
+        const std::string path = writeFile(fmt::format("{}.plist", ++count), sheet);
+        EXPECT_FALSE(SpriteFrameCache::addSheet(path, picture)) << sheet;
+        EXPECT_TRUE(wasReported(path)) << sheet;
+    }
+    EXPECT_EQ(SpriteFrameCache::find("first"), nullptr);
+
+    for (const char* font : {"", "strip sheet.png", "strip none.png 01", "glyph sheet.png 01", "spacing wide"}) {
+        const std::string path = writeFile(fmt::format("{}.fnt", ++count), font);
+        EXPECT_EQ(BitmapLabel::create(path), nullptr) << font;
+        EXPECT_TRUE(wasReported(path)) << font;
+    }
+}
+
+TEST_F(Pictures, ABitmapLabelSetsItsGlyphsInALine) {
+    writeFile("digits.png", png({"rg"}));
+    const std::string font = writeFile("digits.fnt", "# digits\nstrip digits.png 01\nspacing 2\nspace 6\n");
+    EXPECT_EQ(put(BitmapLabel::create(font, "1?0 1"))->getContentSize(), Size(42, 10));
+    EXPECT_TRUE(shows({{{5, 5}, kGreen}, {{17, 5}, kRed}, {{27, 5}, Color::Black}, {{37, 5}, kGreen}}));
+}
+
+}  // namespace
