@@ -1,5 +1,9 @@
 #include "support/GameTest.h"
 
+#include "app/MultiLanguageManager.h"
+#include "app/StringTable.h"
+#include "core/Translation.h"
+
 namespace {
 
 /// TONVALE_SIZE=720x1600 shows a test's screens on another display.
@@ -19,6 +23,8 @@ void showEmptyScene(const Settings& settings) {
         Director::get().setFrameSize(*settings.size);
         Director::get().setWinSize(*settings.size);
     }
+    MultiLanguageManager::getInstance()->init(MultiLanguageManager::kLanguageListFile);
+    Translation::setLookup(getLocalString);
     putOnStage(Scene::create());
 }
 

@@ -10,8 +10,9 @@
 #include "Runtime.h"
 #include "scene/Director.h"
 
-/// A device with a new save, the baked assets and a stepped clock; an empty scene is on stage. The game is not
-/// launched: a test builds what it is about, or calls drive.launch(). A missing asset or string key fails the test.
+/// A device with a new save, the baked assets, English texts and a stepped clock; an empty scene is on stage. The game
+/// is not launched: a test builds what it is about, or calls drive.launch(). A missing asset or string key fails the
+/// test.
 class GameTest : public testing::Test {
 protected:
     explicit GameTest(Settings settings = {});
