@@ -151,6 +151,10 @@ public:
     static bool isAndroidKitKat();
 
 private:
+    static constexpr int kMaxDifficulties = 41;
+    static constexpr int kMaxRewards = 20;
+    static constexpr float kNoteTick = 0.016f;
+
     struct DelayedNote {
         RefPtr<SongNoteModel> note;
         float delay = 0;
@@ -179,7 +183,7 @@ private:
     Rows<SkinNameModel> mSkinNameList;
     Rows<RewardModel> mRewardList;
     RefPtr<SongsRewardModel> mSongsRewardRow;
-    bool mIsResettingLoadout = false;
+    bool mIsResettingGun = false;
 
     RefPtr<SongModel> mSong;
     std::string mLoadedChartPath;

@@ -3,6 +3,7 @@
 // The cursors belong to SongManager's sequencer.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,8 @@ public:
     PROPERTY(int, CurMainIndex);
     PROPERTY(int, CurSecondIndex);
     /// The units that SongManager::next() has handed out.
-    PROPERTY(int, MainBeatsIndex);
-    PROPERTY(int, SecondBeatsIndex);
+    PROPERTY(std::int64_t, MainBeatsIndex);
+    PROPERTY(std::int64_t, SecondBeatsIndex);
     int getMainLength() const { return static_cast<int>(mainNotes.size()); }
     int getSecondLength() const { return static_cast<int>(secondNotes.size()); }
     SongChapterModel* getChapterModel() const { return mChapterModel; }

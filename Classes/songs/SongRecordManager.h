@@ -100,10 +100,14 @@ public:
     void onDelayMedalNotified();
 
 private:
+    static constexpr int kCrownsOfSuccess = 3;
+
     SongRecordManager() = default;
 
     void numberAndGroupRecords();
     LevelSongGroupModel* ensureLevelGroup(int level);
+    /// Edits and saves the record; false when there is none.
+    bool change(int id, const Callback<void(SongRecordModel&)>& edit);
     Records select(const Callback<bool(const SongRecordModel&)>& isWanted, std::size_t limit = SIZE_MAX) const;
 
     std::vector<RefPtr<SongRecordModel>> mRecords;

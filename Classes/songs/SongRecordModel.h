@@ -86,6 +86,12 @@ public:
     bool isAvailableForSaveRecord() const { return true; }
 
 private:
+    struct BestMembers {
+        int SongRecordModel::*score;
+        int SongRecordModel::*tiles;
+    };
+
+    static BestMembers bestAt(SongDifficulty difficulty);
     int tilesFor(SongDifficulty difficulty, int crowns) const;
     int crownsFor(SongDifficulty difficulty, int tiles) const;
     int bestCrowns(SongDifficulty difficulty) const;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <jni.h>
+
 #include "core/Actor.h"
 #include "core/Property.h"
 
@@ -34,3 +36,5 @@ private:
 
     void onDelayPreloadCompleted();
 };
+
+extern "C" JNIEXPORT void Java_cn_tonvale_toolkit_SoundNotePlayer_onPreloadCompleted(JNIEnv*, jclass);

@@ -1,0 +1,7 @@
+#include "songs/SongInfo.h"
+
+#include "app/MultiLanguageName.h"
+
+void SongInfo::setSongLanguage(MultiLanguageName* names) {
+    mSongLanguage = names;
+}
