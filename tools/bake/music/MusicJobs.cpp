@@ -1,7 +1,111 @@
 #include "music/MusicJobs.h"
 
-namespace bake {
+#include <algorithm>
 
-void planMusic(Plan&) {}
+#include <fmt/format.h>
+
+#include "music/Arranger.h"
+#include "music/Catalogue.h"
+#include "music/Effects.h"
+#include "music/SoundFile.h"
+#include "music/Studio.h"
+
+namespace bake {
+namespace {
+
+/// Of the studio and the encoders. The arranger needs none, since what it makes is hashed.
+constexpr int kVersion = 1;
+constexpr double kPreviewSeconds = 15;
+constexpr double kCostPerSecond = 0.04;
+/// The one song whose preview the game plays from the package.
+constexpr int kPackagedPreviewId = 2087;
+
+Hash hashOf(const Performance& performance) {
+    Hash hash;
+    const auto add = [&](std::initializer_list<double> values) {
+        hash.add({reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(double)});
+    };
+    add({kVersion, performance.seconds, performance.fadeSeconds, performance.loudness});
+    for (const auto& [instrument, placement, strokes] : performance.tracks) {
+        hash.add(instrument.program).add(instrument.isKit);
+        add({placement.level, placement.pan, placement.reverb});
+        for (const Stroke& stroke : strokes) {
+            add({stroke.start, stroke.length, static_cast<double>(stroke.key), static_cast<double>(stroke.velocity)});
+        }
+    }
+    return hash;
+}
+
+/// The first tune that the whole band plays, or else the first.
+double previewStart(const Score& score, const Timeline& timeline) {
+    const auto rank = [](const Section& section) { return section.notes.empty() ? 0 : std::min(section.energy, 2); };
+    return score.seconds(std::ranges::max_element(timeline.sections, {}, rank)->notes.front().start);
+}
+
+void planAudio(Plan& plan, const Score& score, const Timeline& timeline) {
+    std::vector<std::string> outputs = {
+        score.is("packaged") ? fmt::format("assets/cv/{}.mp3", score.id) : fmt::format("content/mp3/{}.mp3", score.id),
+        fmt::format("content/mp3/reviewList/{}r.mp3", score.id)};
+    if (score.id == kPackagedPreviewId) {
+        outputs.push_back(fmt::format("assets/cv/{}r.mp3", score.id));
+    }
+    const Performance performance = arrange(score, timeline);
+    const double start = previewStart(score, timeline);
+    const auto run = [performance, start, where = score.where](const std::vector<fs::path>& paths) {
+        const Sound song = record(performance, where);
+        writeSound(paths[0], song);
+        Sound preview = excerpt(song, start, kPreviewSeconds);
+        fade(preview, 0.01, 1.5);
+        for (size_t index = 1; index < paths.size(); ++index) {
+            writeSound(paths[index], preview);
+        }
+    };
+    plan.add({.where = score.where,
+              .outputs = outputs,
+              .hash = hashOf(performance).add(fmt::format("{} {}", start, kPreviewSeconds)),
+              .run = run,
+              .cost = performance.seconds * kCostPerSecond});
+}
+
+void planSongs(Plan& plan, const fs::path& folder) {
+    const Styles styles = readStyles(folder / "styles.txt");
+    std::string catalogue = catalogueHeader();
+    int index = 0;
+    for (const fs::path& path : listFiles(folder / "songs", ".score")) {
+        const Score score = readScore(path, styles);
+        const Timeline timeline = layOut(score);
+        const std::vector<Tile> tiles = chooseTiles(score, timeline);
+        // Every chart is packaged, since the game loads a stage's chart before it asks for the download.
+        const std::string chart = writeChart(score, tiles);
+        plan.addFile(score.where, fmt::format("assets/song/{}_all", score.id), chart);
+        if (!score.is("packaged")) {
+            plan.addFile(score.where, fmt::format("content/song/{}_all", score.id), chart);
+        }
+        planAudio(plan, score, timeline);
+        catalogue += catalogueRow(index++, score, tiles);
+    }
+    plan.addFile({folder.string()}, "assets/data/song_list_hegui.csv", catalogue);
+}
+
+void planEffects(Plan& plan, const fs::path& manifest) {
+    for (const Effect& effect : readEffects(manifest)) {
+        const auto run = [effect](const std::vector<fs::path>& paths) {
+            writeSound(paths[0], record(effect.performance, effect.where));
+        };
+        plan.add({.where = effect.where,
+                  .outputs = {"assets/" + effect.path},
+                  .hash = hashOf(effect.performance),
+                  .run = run,
+                  .cost = effect.performance.seconds * kCostPerSecond});
+    }
+}
+
+}  // namespace
+
+void planMusic(Plan& plan) {
+    const fs::path folder = plan.sources() / "music";
+    planSongs(plan, folder);
+    planEffects(plan, folder / "effects.txt");
+}
 
 }  // namespace bake

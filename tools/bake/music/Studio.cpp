@@ -1,0 +1,121 @@
+#include "music/Studio.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include <fluidsynth.h>
+
+namespace bake {
+namespace {
+
+constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+constexpr int kKitBank = 128;
+/// Leaves room for the overshoot of MP3 coding.
+constexpr double kCeiling = -2;
+
+/// Decoding all of the compressed sound font takes long, so samples are loaded only when an instrument is chosen.
+class Synth {
+public:
+    Synth() {
+        fluid_settings_setnum(mSettings.get(), "synth.sample-rate", kSampleRate);
+        fluid_settings_setint(mSettings.get(), "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(mSettings.get(), "synth.lock-memory", 0);
+        fluid_settings_setint(mSettings.get(), "synth.reverb.active", 0);
+        fluid_settings_setint(mSettings.get(), "synth.chorus.active", 0);
+        mSynth.reset(new_fluid_synth(mSettings.get()));
+        mFont = fluid_synth_sfload(mSynth.get(), kSoundFont, 0);
+        if (mFont == FLUID_FAILED) {
+            throw Error({kSoundFont}, "cannot be loaded; it comes with the package musescore-general-soundfont-small");
+        }
+    }
+
+    void keepLoaded(Instrument instrument) {
+        fluid_synth_pin_preset(mSynth.get(), mFont, bankOf(instrument), instrument.program);
+    }
+
+    /// Overwrites `sound`.
+    void play(const Track& track, Sound& sound) {
+        fluid_synth_all_sounds_off(mSynth.get(), 0);
+        fluid_synth_program_select(mSynth.get(), 0, mFont, bankOf(track.instrument), track.instrument.program);
+        size_t now = 0;
+        const auto renderUntil = [&](size_t frame) {
+            frame = std::min(frame, sound.frames());
+            fluid_synth_write_float(mSynth.get(), static_cast<int>(frame - now), sound.channels[0].data() + now, 0, 1,
+                                    sound.channels[1].data() + now, 0, 1);
+            now = frame;
+        };
+        for (const auto& [frame, velocity, key] : keyEvents(track)) {
+            renderUntil(frame);
+            fluid_synth_noteon(mSynth.get(), 0, key, velocity);
+        }
+        renderUntil(sound.frames());
+    }
+
+private:
+    /// Frame, velocity and key. Velocity 0 lets a key go, and so sorts before a stroke at the same time.
+    static std::vector<std::tuple<size_t, int, int>> keyEvents(const Track& track) {
+        std::vector<std::tuple<size_t, int, int>> events;
+        for (const Stroke& stroke : track.strokes) {
+            events.emplace_back(toFrames(stroke.start), stroke.velocity, stroke.key);
+            if (!track.instrument.isKit) {
+                events.emplace_back(toFrames(stroke.start + stroke.length - 0.001), 0, stroke.key);
+            }
+        }
+        std::ranges::sort(events);
+        return events;
+    }
+
+    static int bankOf(Instrument instrument) { return instrument.isKit ? kKitBank : 0; }
+
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> mSettings{new_fluid_settings(),
+                                                                             delete_fluid_settings};
+    std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> mSynth{nullptr, delete_fluid_synth};
+    int mFont = 0;
+};
+
+/// Synths share decoded samples for as long as one of them uses them. This one holds on to every instrument, so that
+/// each is decoded once a run.
+void keepLoaded(Instrument instrument) {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    static Synth keeper;
+    keeper.keepLoaded(instrument);
+}
+
+float gainFor(const Sound& sound, double loudness, const Location& where) {
+    const std::optional<double> measured = measureLoudness(sound);
+    if (!measured) {
+        throw Error(where, "a voice is silent; its notes may be out of the instrument's range");
+    }
+    return decibelsToGain(loudness - *measured);
+}
+
+}  // namespace
+
+Sound record(const Performance& performance, const Location& where) {
+    // First, so that the library's one-time set-up happens under the keeper's lock.
+    for (const Track& track : performance.tracks) {
+        keepLoaded(track.instrument);
+    }
+    Synth synth;
+    Sound mix(toFrames(performance.seconds));
+    Sound send(mix.frames());
+    Sound take(mix.frames());
+    for (const Track& track : performance.tracks) {
+        if (track.strokes.empty()) {
+            continue;
+        }
+        synth.play(track, take);
+        const Placement& placement = track.placement;
+        const float gain = gainFor(take, placement.level, where);
+        mixInto(mix, take, gain, placement.pan);
+        mixInto(send, take, gain * static_cast<float>(placement.reverb));
+    }
+    reverberateInto(mix, send);
+    fade(mix, 0, performance.fadeSeconds);
+    amplifyWithin(mix, gainFor(mix, performance.loudness, where), decibelsToGain(kCeiling));
+    return mix;
+}
+
+}  // namespace bake
