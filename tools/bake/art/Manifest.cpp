@@ -83,7 +83,8 @@ void expandLoops(Tokens tokens, Scope& scope, std::vector<Statement>& statements
     std::vector<std::pair<std::string, std::vector<std::string>>> lists;
     for (bool closed = false; !closed;) {
         tokens = tokens.subspan(1);
-        std::string list = tokens.empty() ? "" : interpolate(tokens.front(), scope);
+        const bool isList = !tokens.empty() && tokens.front().find('=') != std::string::npos;
+        std::string list = isList ? interpolate(tokens.front(), scope) : "";
         closed = list.ends_with(':');
         list.resize(list.size() - closed);
         const size_t equals = list.find('=');
