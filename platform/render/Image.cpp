@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8\xff";
+constexpr std::string_view kJpegEnd = "\xff\xd9";
 
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
@@ -56,8 +57,8 @@ std::optional<Size> measurePng(std::string_view file) {
     return {};
 }
 
-/// What the frame header claims, so that a huge picture is refused before it is decoded.
-std::optional<Size> readJpegSize(std::string_view file) {
+std::optional<Size> measureJpeg(std::string_view file) {
+    if (file.rfind(kJpegEnd) == std::string_view::npos) return {};
     for (std::size_t at = 2; at + 9 <= file.size(); at += 2 + readBigEndian(file, at + 2, 2)) {
         const std::uint32_t marker = readBigEndian(file, at, 2);
         if (marker < 0xffc0 || marker > 0xffc2) continue;
@@ -93,9 +94,7 @@ void appendChunk(std::string& file, const std::string& typeAndData) {
 Image::Image(int columns, int rows) : width(columns), height(rows), pixels(std::size_t{4} * columns * rows) {}
 
 Image Image::decode(std::string_view file) {
-    const bool known = file.starts_with(kPngSignature) ? measurePng(file).has_value()
-                                                       : file.starts_with(kJpegSignature) && readJpegSize(file);
-    if (!known) return {};
+    if (!measure(file)) return {};
     SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -114,8 +113,7 @@ Image Image::decode(std::string_view file) {
 
 std::optional<Size> Image::measure(std::string_view file) {
     if (file.starts_with(kPngSignature)) return measurePng(file);
-    const Image image = decode(file);
-    return checkedSize(image.width, image.height);
+    return file.starts_with(kJpegSignature) ? measureJpeg(file) : std::nullopt;
 }
 
 bool Image::isOpaque() const {

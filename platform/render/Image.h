@@ -22,7 +22,7 @@ struct Image {
 
     /// From the content of a PNG or JPEG file; empty when it is malformed or too large.
     static Image decode(std::string_view file);
-    /// The size of an undamaged picture; a PNG is checked but not decoded.
+    /// The size of a picture whose file is whole, found without decoding it.
     static std::optional<Size> measure(std::string_view file);
 
     bool isEmpty() const { return pixels.empty(); }
