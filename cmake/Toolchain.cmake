@@ -33,6 +33,10 @@ if(TONVALE_SANITIZE)
     target_compile_definitions(sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
+if(TONVALE_FUZZ)
+    # Warnings are GCC's business. rapidjson's stacks add offsets to a null pointer before their first allocation.
+    target_compile_options(sanitizers INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=pointer-overflow -w)
+endif()
 
 set(TONVALE_COMMON_HEADERS
     <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <set> <span> <string>

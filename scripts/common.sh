@@ -13,6 +13,7 @@ play_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format aubio-tools xvfb xauth xdotool
 )
+fuzz_packages=(clang libclang-rt-dev)
 
 say() {
     printf '\033[1m==> %s\033[0m\n' "$*"

@@ -183,7 +183,6 @@ private:
     Rows<SkinNameModel> mSkinNameList;
     Rows<RewardModel> mRewardList;
     RefPtr<SongsRewardModel> mSongsRewardRow;
-    bool mIsResettingGun = false;
 
     RefPtr<SongModel> mSong;
     std::string mLoadedChartPath;

@@ -105,11 +105,7 @@ GunModel* SongManager::findGun(int id) const {
 
 GunModel* SongManager::getGunListId(int id) {
     if (GunModel* gun = findGun(id); gun || mGunList.empty()) return gun;
-    // Equipping looks the gun up again, and the table may lack the default one too.
-    if (!std::exchange(mIsResettingGun, true)) {
-        GameData::getInstance()->setCurGun(kDefaultItem);
-        mIsResettingGun = false;
-    }
+    GameData::getInstance()->setCurGun(kDefaultItem);
     return mGunList.front();
 }
 
