@@ -113,6 +113,26 @@ TEST_F(BakerTest, ABadSourceCostsNothingThatWasBaked) {
     EXPECT_THAT(bake().output, HasSubstr("baked 0 of"));
 }
 
+TEST_F(BakerTest, NamesTheLineOfABadScore) {
+    write("music/styles.txt", "style plain 8 standard");
+    const std::pair<const char*, const char*> cases[] = {
+        {"A: c4 d3", "lasts 7 eighths, not 8"}, {"A: c4 h4", "\"h4\" is not a note"},
+        {"A: c8/5", "cannot last 8/5"},         {"A: z4 -4", "a tie must follow a note"},
+        {"A: [Cmin] c8", "unknown chord"},      {"B: c8 | c8", "a chord on its first downbeat"},
+        {"tempo 90", "a second \"tempo\""},     {"flags hit", "unknown flag"},
+        {"tranpose 2", "unknown field"},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        write("music/songs/a.score", fmt::format("id 2000\nicon 1\ntitle T\nauthor A\nstyle plain\ntempo 100\n"
+                                                 "lead piano\nguest flute\nform A1\nA: [C] c8 | c8\n{}",
+                                                 line));
+        const Run run = bake();
+        EXPECT_FALSE(run.succeeded);
+        EXPECT_THAT(run.output, testing::AllOf(HasSubstr("a.score:11: error: "), HasSubstr(message)));
+    }
+}
+
 TEST_F(BakerTest, MergesTextsAndRefusesAKeyWithTwoOfThem) {
     write("text/english/home.txt", "ok = OK\nhint = \" a = b\\n<c> \"");
     write("text/english/shop.txt", "ok = OK");

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 47> kColumns = {
     "hard_is_get", "plus_unlock_val",
     "hard_unlock_val", "expert_is_get", "expert_unlock_val", "expert_bpm", "soundcloud", "spotify", "is_lock",
     "lock_time", "lock_value", "lock_spend",
-    "is_hard", "is_must", "stone_interval", "unused", "unlock_value", "is_ad_unlock", "is_removed",
+    "is_hard", "is_must", "stone_interval", "is_vip", "unlock_value", "is_ad_unlock", "is_removed",
 };
 // clang-format on
 
@@ -80,6 +80,7 @@ std::string catalogueRow(int index, const Score& score, const std::vector<Tile>&
         {"is_hot", score.is("hot")},
         {"is_new", score.is("new")},
         {"is_excellent", score.is("excellent")},
+        {"is_vip", score.is("vip")},
         {"is_lock", score.is("vip")      ? 1
                     : score.is("locked") ? 2
                                          : 0},

@@ -104,6 +104,9 @@ void planEffects(Plan& plan, const fs::path& manifest) {
 
 void planMusic(Plan& plan) {
     const fs::path folder = plan.sources() / "music";
+    if (!fs::is_directory(folder)) {
+        return;
+    }
     planSongs(plan, folder);
     planEffects(plan, folder / "effects.txt");
 }
