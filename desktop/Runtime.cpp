@@ -5,7 +5,9 @@
 #include "io/Files.h"
 #include "io/Http.h"
 #include "io/Store.h"
+#include "java/JavaPart.h"
 #include "scene/Director.h"
+#include "services/LocalServices.h"
 
 Runtime::Runtime(Settings settings) : mSettings(std::move(settings)) {
     Files::setRoots(mSettings.assetDir.empty() ? Files::getAssetPath() : mSettings.assetDir, mSettings.dataDir);
@@ -15,6 +17,8 @@ Runtime::Runtime(Settings settings) : mSettings(std::move(settings)) {
         Log::warn("no log can be written in {}", Files::getWritablePath());
     }
     Addresses::get() = mSettings.addresses;
+    LocalServices::install(Files::getAssetPath() + "../content");
+    JavaPart::install(mSettings);
 }
 
 Runtime::~Runtime() {

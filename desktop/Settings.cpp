@@ -1,7 +1,7 @@
 #include "Settings.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 
@@ -37,7 +37,8 @@ void addAddress(CLI::App& app, const std::string& name, std::string& address, bo
     };
     app.add_option_function<std::string>(name, store, help)
         ->type_name("URL")
-        ->group(isBase ? "Servers (one left unset is answered by the game itself)" : "Pages (an unset one opens nothing)");
+        ->group(isBase ? "Servers (one left unset is answered by the game itself)"
+                       : "Pages (an unset one opens nothing)");
 }
 
 void addOptions(CLI::App& app, Settings& settings) {
@@ -54,6 +55,7 @@ void addOptions(CLI::App& app, Settings& settings) {
            "--log-level", [&settings, levels](const std::string& name) { settings.logLevel = levels.at(name); },
            "What goes to the log file")
         ->check(CLI::IsMember(levels));
+    app.add_option("--feedback-mail", settings.feedbackMail, "Mail address that receives feedback");
     app.add_option("--channel", settings.channel, "Name of the store that the game comes from");
     app.add_flag("--consent-country", settings.consentCountry, "Ask for consent at the first start");
     app.add_option("--asset-key", settings.assetKey, "Key of scrambled pictures");

@@ -18,6 +18,8 @@ struct Settings {
     std::optional<Size> size;
     Log::Level logLevel = Log::Level::Info;
     Addresses addresses;
+    /// Where feedback is mailed to; nowhere while it is empty.
+    std::string feedbackMail;
     std::string channel = "Desktop";
     /// Whether the player's country asks for consent at the first start.
     bool consentCountry = false;

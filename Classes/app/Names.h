@@ -71,6 +71,7 @@ inline constexpr char kTextDialogMc[] = "mTextDialogMc";
 inline constexpr char kDialogProgress[] = "dialog_progress";
 inline constexpr char kVideoMcSp[] = "mVideoMcSp";
 inline constexpr char kLoginMcSp[] = "mLoginMcSp";
+inline constexpr char kRequestMcSp[] = "mRequestMcSp";
 inline constexpr char kDialogBanLayer[] = "dialog_banLayer";
 inline constexpr char kVideoFullDialogLayer[] = "videoFull_dialogLayer";
 inline constexpr char kTouchPrompt[] = "touchPrompt";

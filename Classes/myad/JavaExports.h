@@ -1,4 +1,4 @@
-// The native methods through which the Java part reaches the bridges of this folder. Each runs on its caller's thread.
+// The native methods through which the Java part reaches the game. Each runs on its caller's thread.
 #pragma once
 
 #include <jni.h>
@@ -25,6 +25,8 @@ JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onVideoFullAdViewed(JNIEnv*,
 JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onVideoFullAdCanceled(JNIEnv*, jclass);
 JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onAppOpenAdsCompleted(JNIEnv*, jclass);
 JNIEXPORT void Java_cn_tonvale_toolkit_AdmobLibrary_onNativeAppOpenAdsClose(JNIEnv*, jclass);
+
+JNIEXPORT void Java_cn_tonvale_toolkit_SoundNotePlayer_onPreloadCompleted(JNIEnv*, jclass);
 
 JNIEXPORT void Java_cn_tonvale_toolkit_SocialShareLibrary_onShareSuccess(JNIEnv*, jclass);
 JNIEXPORT void Java_cn_tonvale_toolkit_SocialShareLibrary_onLoginSuccess(JNIEnv*, jclass, jstring userId);

@@ -8,13 +8,6 @@
 
 class Actor;
 
-/// The values of GameData::getVideoCallbackNum().
-namespace VideoResult {
-inline constexpr int kPending = -1;
-inline constexpr int kRewarded = 3;
-inline constexpr int kFailed = 4;
-}  // namespace VideoResult
-
 struct RewardedVideo {
     std::string scenario;
     std::string placement;

@@ -210,7 +210,6 @@ public:
     void removeLoginMc();
     void removeVideoMc();
     void removeRequestMc();
-    void onVideoMc(Ref* /*sender*/) {}
     /// The outcome arrives in VideoCallbackNum.
     void showVideo(const std::string& scenario, const std::string& placement);
     void showInterstitialAd(const Callback<>& continuation, const std::string& placement);
@@ -272,9 +271,6 @@ private:
     std::array<int, 9> mLottoPrizes{};
     std::array<int, 9> mLottoRevealed{};
 
-    bool mCanAddLoginMc = true;
-    bool mCanAddVideoMc = true;
-    bool mCanAddRequestMc = true;
     Callback<> mInterstitialContinuation;
 
     bool mIsDaySet = false;

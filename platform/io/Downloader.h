@@ -16,7 +16,7 @@ struct DownloadTask {
 };
 
 struct DownloadError {
-    enum Code { kInvalidTask = -1, kFileFailed = -2, kTransferFailed = -3 };
+    enum Code { kFileFailed = -2, kTransferFailed = -3 };
 
     int code = kTransferFailed;
     /// The HTTP status when the server refused, else the transport's own code.

@@ -3,6 +3,7 @@
 //  - Only http and https, certificates verified, sizes bounded; a redirect never leaves https for http.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct HttpRequest {
     std::string body;
     /// Comes back in the response.
     std::string tag;
+    /// A longer response fails.
+    std::int64_t maxResponseSize = 8 << 20;
+    /// Hears of the response's bytes as they arrive; `expected` is 0 while the size is unknown.
+    Callback<void(std::int64_t received, std::int64_t expected)> progress;
 };
 
 struct HttpResponse {
@@ -26,6 +31,8 @@ struct HttpResponse {
     bool succeeded = false;
     /// 0 when the server gave none.
     int status = 0;
+    /// The transport's own code for a transfer that broke down, else 0.
+    int transportCode = 0;
     std::string body;
     std::string error;
     std::string tag;

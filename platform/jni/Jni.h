@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +32,6 @@ jobjectArray newStringArray(JNIEnv* env, const TextList& texts);
 
 /// Only the types of the values count.
 std::string signatureOf(const std::vector<Value>& arguments, const Value& result);
-bool hasMethod(std::string_view classPath, std::string_view name, std::string_view signature);
 
 enum class IfMissing { Log, KeepQuiet };
 

@@ -1,0 +1,6 @@
+#include "io/Addresses.h"
+
+Addresses& Addresses::get() {
+    static auto* instance = new Addresses;
+    return *instance;
+}
