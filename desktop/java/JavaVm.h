@@ -32,6 +32,9 @@ public:
     JavaClassDefinition& constant(const std::string& name, T value) {
         return method(name, [value] { return value; });
     }
+    JavaClassDefinition& constant(const std::string& name, const char* text) {
+        return constant(name, std::string(text));
+    }
     /// A void method that does nothing.
     template <class... Parameters>
     JavaClassDefinition& ignore(const std::string& name) {
