@@ -1,0 +1,209 @@
+#include "app/SavedValue.h"
+#include "core/Log.h"
+#include "player/DateStamp.h"
+#include "player/EdgeSwipes.h"
+#include "player/PlayerTest.h"
+#include "player/ToturialManager.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(PlayerRestart, StoredValuesSurviveAndTheRestStartsAfresh) {
+    const SmallPackage package;
+    const TemporaryFolder save;
+    const auto change = [](Driver&) {
+        GameData& data = *GameData::getInstance();
+        data.setGoldNum(123);
+        data.setDiamondNum(2000000);
+        data.setCurGun(7);
+        data.setCurSkinType(11, GameData::kSkinOwned);
+        data.setCurSkinType(5, GameData::kSkinOwned, false);
+        data.setCurTheme(2);
+        data.setTryThemeNum(3, true);
+        data.setIsFirstGame(false);
+        data.setIsVoiceEnable(false);
+        data.setCheckTime(0.12f);
+        data.setLevelRankType(4);
+        data.setUserId("kept");
+        data.setSessionUserId("forgotten");
+        for (int count = 1; count <= 3; ++count) data.setBuySongNum(count);
+        EXPECT_EQ(data.getBuySongNum(), 3);
+    };
+    const auto check = [](Driver&) {
+        GameData& data = *GameData::getInstance();
+        EXPECT_EQ(Store::getString("golds_sec"), "MTIz");
+        EXPECT_EQ(data.getGoldNum(), 123);
+        EXPECT_EQ(data.getDiamondNum(), 2000000);
+        EXPECT_EQ(data.getGunShake(), 17);
+        EXPECT_EQ(data.getCurSkinType(11), GameData::kSkinOwned);
+        EXPECT_EQ(data.getCurSkinType(5), GameData::kSkinLocked);
+        EXPECT_EQ(data.getCurTheme(), 2);
+        EXPECT_EQ(data.getLookTheme(), 2);
+        EXPECT_FALSE(data.getThemeUnlock(3));
+        EXPECT_FALSE(data.getIsVoiceEnable());
+        EXPECT_FLOAT_EQ(data.getCheckTime(), 0.12f);
+        EXPECT_EQ(data.getLevelRankType(), 0);
+        EXPECT_EQ(data.getUserId(), "kept");
+        EXPECT_EQ(data.getBuySongNum(), 2);
+        EXPECT_EQ(Store::getInt("mCurCheckpointNew"), 1);
+        EXPECT_EQ(Store::getInt("mMaxCheckpointNew"), 1);
+        EXPECT_FALSE(data.getHasDataChanged());
+    };
+    playSession(save, change, package.settings());
+    playSession(save, check, package.settings());
+}
+
+TEST_F(PlayerTest, LoadRepairsValuesOutOfRange) {
+    Store::setString("golds_sec", encodeSavedValue("99999999999"));
+    Store::setString("diamonds_sec", encodeSavedValue("-5"));
+    Store::setString("xp_sec", "!!!");
+    for (const char* key : {"mCurTheme", "mCurSignInDay", "mShowGoldAdNum", "mCurGun", "mMaxCheckpointNew"}) {
+        Store::setInt(key, 9);
+    }
+    Store::setInt("mCurCountBx", -3);
+    Store::setInt("mCurCheckpoint", 4);
+
+    EXPECT_EQ(data().getGoldNum(), 999999);
+    EXPECT_EQ(data().getDiamondNum(), 0);
+    EXPECT_EQ(data().loadIntDataByKey("xp_sec", 7), 0);
+    EXPECT_EQ(data().getCurTheme(), 0);
+    EXPECT_EQ(data().getCurSignInDay(), 0);
+    EXPECT_EQ(data().getShowGoldAdNum(), 5);
+    EXPECT_EQ(Store::getInt("mShowGoldAdNum"), 5);
+    EXPECT_EQ(data().getCurGun(), 1);
+    EXPECT_EQ(data().getCurCountBx(), 0);
+    EXPECT_EQ(Store::getInt("mMaxCheckpointNew"), 0) << "the first game is still to come";
+    EXPECT_EQ(Store::getInt("mGameCode"), 2);
+}
+
+TEST_F(PlayerTest, OnlyKeysOfTheCloudSaveMarkItChanged) {
+    const std::pair<const char*, bool> cases[] = {
+        {"mCurTheme", true}, {"song_record_12", true}, {"gunUnlock7_Try", true}, {"golds_sec", true},
+        {"mCurGun", false},  {"theme", false},         {"diamonds_sec", false}};
+    for (const auto& [key, isSynced] : cases) {
+        data().setHasDataChanged(false);
+        data().setIntegerForKey(key, 2);
+        EXPECT_EQ(data().getHasDataChanged(), isSynced) << key;
+    }
+}
+
+TEST_F(PlayerTest, TheUserIdStaysOutOfTheLog) {
+    data().setUserId("secret-4711");
+    Log::warn("a warning flushes the log");
+    const std::string log = Files::read(saveFolder.path() + "tonvale.log").value_or("");
+    EXPECT_THAT(log, HasSubstr("key=mUserId"));
+    EXPECT_THAT(log, Not(HasSubstr("secret-4711")));
+}
+
+TEST_F(PlayerTest, CoinsAreClampedAndReported) {
+    data().setGoldNum(500);
+    const auto& posts = watch("gold_up");
+    JavaVm& java = JavaVm::get();
+    java.record();
+
+    EXPECT_FALSE(data().spendGold(501, "GUN"));
+    EXPECT_THAT(java.takeCalls(), IsEmpty());
+    EXPECT_TRUE(data().spendGold(300, "GUN"));
+    EXPECT_THAT(java.takeCalls(), ElementsAre("trackMultiEvent(COIN_COST, COIN_COST_TYPE;COIN_COST_VALUE, GUN;-300)",
+                                              "setUserProperty(coin_total, 200)"));
+    data().gainGold(2147483647, "LOTTO");
+    EXPECT_THAT(java.takeCalls(),
+                ElementsAre("trackMultiEvent(COIN_GAIN, COIN_GAIN_TYPE;COIN_GAIN_VALUE, LOTTO;2147483647)",
+                            "setUserProperty(coin_total, 999999)"));
+    data().setGoldNum(-1, "COIN_COST_TYPE", "");
+    EXPECT_THAT(java.takeCalls(), ElementsAre("setUserProperty(coin_total, 0)"));
+    EXPECT_EQ(posts.size(), 2u);
+}
+
+TEST_F(PlayerTest, FreeCoinVideosRefillOnAnHourlyGrid) {
+    setDate(2040, 6, 1);  // Beyond 32 bits of seconds.
+    data().setShowGoldAdNum(4);
+    EXPECT_EQ(data().getShenyuTime(), 3600);
+    EXPECT_EQ(Store::getInt64("mShowGoldAdTime"), Clock::nowSeconds() + 3600);
+
+    Clock::advance(1200);
+    data().setShowGoldAdNum(2);
+    EXPECT_EQ(data().getShenyuTime(), 2400);
+
+    Clock::advance(2400 + 3600 + 600);
+    EXPECT_EQ(data().getShenyuTime(), -4200);
+    data().setShowGoldAdNum(4);
+    EXPECT_EQ(data().getShenyuTime(), 3000);
+
+    data().setShowGoldAdNum(7);
+    EXPECT_EQ(data().getShowGoldAdNum(), 5);
+    EXPECT_EQ(data().getShenyuTime(), 3000);
+
+    setDate(2039, 1, 1);
+    EXPECT_EQ(data().getShenyuTime(), 3600) << "a clock set back never leaves more than an hour";
+}
+
+TEST_F(PlayerTest, TheHomeStageEasesOffAfterALoss) {
+    const struct {
+        int checkpoint, before;
+        bool halveOnly;
+        int score, after;
+    } cases[] = {{12, 6, false, 1250, 9},
+                 {25, 6, false, 1250, 12},
+                 {12, 41, true, 1250, 20},
+                 {12, -3, false, 99, 0},
+                 {25, 6, false, 900000, 40}};
+    for (const auto& c : cases) {
+        data().setCurCheckpoint(c.checkpoint);
+        data().setCurCheckpointDifficulty(c.before);
+        data().setCurCheckpointDifficultyRules(c.halveOnly, c.score);
+        EXPECT_EQ(data().getCurCheckpointDifficulty(), c.after);
+    }
+}
+
+TEST_F(PlayerTest, SignInWaitsForTheFirstGame) {
+    data().setSignInState(true);
+    EXPECT_FALSE(data().isShowSignIn());
+    data().setIsFirstGame(false);
+    EXPECT_TRUE(data().isShowSignIn());
+    data().setSignInState(false);
+    EXPECT_FALSE(data().isShowSignIn());
+}
+
+TEST_F(PlayerTest, DailyCountsResetOnceOnALaterDay) {
+    setDate(2025, 3, 10);
+    for (const char* stamp : {"", "junk", "2024_12_31", "2025_2_28", "2025_3_9", "2025_3"}) {
+        EXPECT_TRUE(DateStamp::isStale(stamp)) << stamp;
+    }
+    for (const char* stamp : {"2025_3_10", "2025_11_1", "2026_1_1"}) EXPECT_FALSE(DateStamp::isStale(stamp)) << stamp;
+
+    data().RefreshBigWinUseGoldCount();
+    EXPECT_EQ(Store::getString("refresh_bigwin_usegold_time"), "2025_3_10");
+    data().setBigWinUseGoldCount(3);
+    data().RefreshBigWinUseGoldCount();
+    EXPECT_EQ(data().getBigWinUseGoldCount(), 3);
+    setDate(2025, 3, 11);
+    data().RefreshBigWinUseGoldCount();
+    EXPECT_EQ(data().getBigWinUseGoldCount(), 0);
+}
+
+TEST_F(PlayerTest, TutorialFlagsShareOneText) {
+    Store::setString("toturial_steps", "2,,1");
+    ToturialManager& tutorial = *ToturialManager::getInstance();
+    tutorial.setToturial(kToturialStepCount, true);
+    tutorial.setToturial(kToturialLongTile, false);
+    EXPECT_EQ(Store::getString("toturial_steps"), "2,,1");
+    tutorial.setToturial(kToturialShortTile, true);
+    EXPECT_EQ(Store::getString("toturial_steps"), "0,1,1,0,0,0,0");
+}
+
+TEST_F(PlayerTest, OnlyTheSwipeFromTheRightAsksToGoBack) {
+    const auto& posts = watch("onEdgeSwipeRightToLeft");
+    JavaVm::get().callNative(Java_cn_tonvale_toolkit_EdgeSwipeLibrary_onEdgeSwipeLeftToRight);
+    EXPECT_THAT(posts, IsEmpty());
+    JavaVm::get().callNative(Java_cn_tonvale_toolkit_EdgeSwipeLibrary_onEdgeSwipeRightToLeft);
+    EXPECT_EQ(posts.size(), 1u);
+}
+
+TEST(Split, KeepsEmptyPieces) {
+    EXPECT_THAT(GameData::split("a*b*", "*"), ElementsAre("a", "b", ""));
+    EXPECT_THAT(GameData::split("", "*"), ElementsAre(""));
+    EXPECT_THAT(GameData::split("a--b", "--"), ElementsAre("a", "b"));
+    EXPECT_THAT(GameData::split("ab", ""), ElementsAre("ab"));
+}
