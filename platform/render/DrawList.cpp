@@ -77,7 +77,7 @@ DrawList::Vertex* DrawList::append(const Paint& paint, int count, bool shrunk) {
     Batch* batch = mBatches.empty() ? nullptr : &mBatches.back();
     if (!batch || batch->texture.get() != paint.texture || batch->grey != paint.grey || batch->clip != mClip ||
         batch->coversView) {
-        batch = &mBatches.emplace_back(paint.texture, mClip, static_cast<int>(mVertexCount), 0, paint.grey);
+        batch = &mBatches.emplace_back(Batch{paint.texture, mClip, static_cast<int>(mVertexCount), 0, paint.grey});
     }
     batch->vertexCount += count;
     batch->shrunk |= shrunk;

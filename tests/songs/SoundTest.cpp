@@ -1,4 +1,6 @@
 #include "io/Audio.h"
+#include "java/JavaVm.h"
+#include "myad/JavaClasses.h"
 #include "player/GameData.h"
 #include "songs/SongManager.h"
 #include "songs/SongNoteModel.h"
@@ -35,6 +37,15 @@ TEST_F(Sound, ThePreloadIsAnnouncedOnceAfterHalfASecond) {
     EXPECT_EQ(posts, 0);
     runtime.runFrame(1);
     EXPECT_EQ(posts, 1);
+}
+
+TEST_F(Sound, ChordsReachTheMixerInPairs) {
+    JavaVm::get().define(JavaClass::kNotePlayer).ignore<std::string, std::string>("playTwoSoundsInMix");
+    JavaVm::get().record();
+    SoundNotePlayer::getInstance()->setIsNotesPreloaded(true);
+    SongManager::getInstance()->playMultiNotesAtOnce({"c", "e", "g"});
+    EXPECT_EQ(JavaVm::get().takeCalls("playTwo"),
+              std::vector<std::string>{"playTwoSoundsInMix(music_wav/c.wav, music_wav/e.wav)"});
 }
 
 }  // namespace

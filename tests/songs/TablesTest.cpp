@@ -1,6 +1,8 @@
 #include "CatalogueTest.h"
 #include "app/MultiLanguageManager.h"
 #include "app/MultiLanguageName.h"
+#include "java/JavaVm.h"
+#include "myad/JavaClasses.h"
 #include "songs/CheckpointModel.h"
 #include "songs/CheckpointNewModel.h"
 #include "songs/DifficultyModel.h"
@@ -66,6 +68,19 @@ TEST_F(SongList, AValidListStartsWithNineIds) {
     rows[8][kId] = "x";
     EXPECT_FALSE(isValid(rows));
     EXPECT_FALSE(isValid(songsFrom(3000, 8)));
+}
+
+TEST_F(SongList, TheRemoteCopyIsUsedOnlyWhenEnabledAndValid) {
+    const auto firstId = [](bool isEnabled, int remoteSongs) {
+        JavaVm::get().define(JavaClass::kFunctions).constant("useRemoteSongList", isEnabled);
+        download("data/song_list.csv", songList(songsFrom(3000, remoteSongs)));
+        songs().resetAll();
+        return songs().getSongList().at(0)->getID();
+    };
+    packageSongs({song(2000)});
+    EXPECT_EQ(firstId(true, 9), 3000);
+    EXPECT_EQ(firstId(true, 8), 2000);
+    EXPECT_EQ(firstId(false, 9), 2000);
 }
 
 TEST_F(Tables, OwnedItemsLoadAsTypeZero) {

@@ -1,0 +1,92 @@
+#include <atomic>
+#include <thread>
+
+#include <httplib.h>
+
+#include "app/Payloads.h"
+#include "io/Addresses.h"
+#include "io/Files.h"
+#include "io/Http.h"
+#include "io/Store.h"
+#include "songs/UpdateCheckManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using States = std::vector<int>;
+
+constexpr char kList[] = R"({"versionCode":5,"checkList":[{"name":"a","code":5},{"name":"b","code":3},{"name":"c"}]})";
+
+class HotUpdate : public GameTest {
+protected:
+    /// Runs the whole check against a real server that holds `files`, and gives the states that were posted.
+    States check(const std::map<std::string, std::string>& files) {
+        httplib::Server server;
+        server.Get("/checkList/english/(.*)", [&](const httplib::Request& request, httplib::Response& response) {
+            ++requests;
+            const auto file = files.find(request.matches[1]);
+            response.status = file != files.end() ? 200 : 404;
+            if (file != files.end()) response.set_content(file->second, "text/plain");
+        });
+        server.set_keep_alive_max_count(1);
+        Addresses::get().contentServer = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
+        std::thread serving([&] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+
+        States states;
+        runningScene()->observe("HotUpdate_CheckList", [&](Ref* state) { states.push_back(*IntRef::from(state)); });
+        UpdateCheckManager::getInstance();
+        while (Http::isBusy()) {
+            Http::waitForActivity(0.05);
+            runtime.runFrame(0);
+        }
+        server.stop();
+        serving.join();
+        return states;
+    }
+
+    static std::string pathOf(const std::string& name) { return Files::getWritablePath() + "song/english/" + name; }
+    static int storedVersion() { return Store::getInt("check_list_english_versioncode"); }
+
+    std::atomic<int> requests = 0;
+};
+
+TEST_F(HotUpdate, FetchesChangedAndMissingFilesThenStoresTheVersion) {
+    Files::write(pathOf("a"), "old");
+    Files::write(pathOf("b"), "old");
+    EXPECT_EQ(check({{"checkList.html", kList}, {"a", "new"}, {"b", "new"}, {"c", "new"}}), (States{1, 2, 3}));
+    EXPECT_EQ(Files::read(pathOf("a")), "new");
+    EXPECT_EQ(Files::read(pathOf("b")), "old");
+    EXPECT_EQ(Files::read(pathOf("c")), "new");
+    EXPECT_EQ(storedVersion(), 5);
+}
+
+TEST_F(HotUpdate, AListThatIsNotNewerFetchesNothing) {
+    UpdateCheckManager::setVersionCode("english", 5);
+    EXPECT_EQ(check({{"checkList.html", kList}}), (States{1, 0}));
+}
+
+TEST_F(HotUpdate, AFailedReplyLetsStartUpGoOn) {
+    EXPECT_EQ(check({}), (States{1, 0}));
+}
+
+TEST_F(HotUpdate, TheThirdFailureOfAFileEndsTheCheck) {
+    EXPECT_EQ(check({{"checkList.html", kList}, {"a", "new"}, {"c", "new"}}), (States{1, 2, -1}));
+    EXPECT_EQ(requests, 1 + 1 + 3);
+    EXPECT_FALSE(Files::exists(pathOf("c")));
+    EXPECT_EQ(storedVersion(), 0);
+}
+
+TEST(CheckList, KeepsOnlyWellFormedEntriesWithPlainNames) {
+    for (const char* text : {"", "[]", R"({"versionCode":"5","checkList":[{"name":"a"}]})",
+                             R"({"versionCode":5,"checkList":{"name":"a"}})"}) {
+        EXPECT_TRUE(UpdateCheckManager::parseCheckList(text).entries.empty()) << text;
+    }
+    const auto list = UpdateCheckManager::parseCheckList(R"({"versionCode":5,"checkList":[3,{},{"name":7},{"name":""},
+        {"name":".."},{"name":"../save"},{"name":"/etc/x"},{"name":"a?b"},{"name":"%2e"},{"name":"a\u0000"},
+        {"name":"a","code":"5"},{"name":"song_reward.csv","code":2}]})");
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].name, "song_reward.csv");
+}
+
+}  // namespace
