@@ -16,12 +16,17 @@ void BaseDialog::onEnter() {
 void BaseDialog::initView() {
     mMask = create_9scale_mask(this);
     const Size size = addBackground();
-    const float middle = std::trunc(size.width / 2);
-    if (!mTopBgPNG.empty()) addTopBand(size);
+    // The stand-in for a missing background is centred on the panel's origin.
+    const float left = mPanel->getWidth() < 1 ? -size.width / 2 : 0;
+    const float middle = left + std::trunc(size.width / 2);
+    if (!mTopBgPNG.empty()) {
+        mTopBand = addSprite(mPanel, mTopBgPNG, {middle, size.height}, {.anchor = anchor::kTop});
+        scaleToWidth(mTopBand, size.width);
+    }
 
     Node* title = mTitle ? static_cast<Node*>(mTitle) : mTitleLabelTTF;
     put(mPanel, title, {middle, size.height * 0.7f}, {.anchor = anchor::kCenter});
-    addCancelButton("dialog_cancel.png", size);
+    addCancelButton("dialog_cancel.png", {left + size.width, size.height});
     if (mConfirmBtn) {
         mConfirmBtn->setCallback([this](Node* sender) { onConfirmClick(sender); });
         put(mPanel, mConfirmBtn.get(), {middle, size.height * 0.1f}, {.z = 1});
@@ -38,10 +43,4 @@ Size BaseDialog::addBackground() {
     mPanel->setOpacity(0);
     addSprite(mPanel, "img/dialog_unlock_top.png", {0, kHalfHeight});
     return {714, 411};
-}
-
-void BaseDialog::addTopBand(Size panelSize) {
-    mTopBand =
-        addSprite(mPanel, mTopBgPNG, {std::trunc(panelSize.width / 2), panelSize.height}, {.anchor = anchor::kTop});
-    scaleToWidth(mTopBand, panelSize.width);
 }

@@ -27,5 +27,4 @@ private:
     void initView();
     /// Gives the size that the rest is laid out in.
     Size addBackground();
-    void addTopBand(Size panelSize);
 };

@@ -72,6 +72,10 @@ std::string toStr(int number) {
     return std::to_string(number);
 }
 
+void vkr_SetFirstSearchPath(std::string_view folder) {
+    Files::setFirstSearchPath(folder);
+}
+
 std::tm vkr_GetTimeInfo() {
     return Clock::localNow();
 }

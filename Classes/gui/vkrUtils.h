@@ -27,6 +27,7 @@ std::vector<std::string> splitString(std::string_view text, std::string_view sep
 std::string vkr_RemoveChar(std::string text, char character);
 std::string toStr(int number);
 
+void vkr_SetFirstSearchPath(std::string_view folder);
 std::tm vkr_GetTimeInfo();
 /// Of the device, whatever the player has chosen.
 bool isChinese();

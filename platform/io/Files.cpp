@@ -17,6 +17,7 @@ std::string asFolder(const fs::path& path) {
 struct State {
     std::string assets = asFolder(fs::path(getProgramPath()) / "../assets");
     std::string writable = "/nonexistent/";
+    std::vector<std::string> searchPaths;
     DecodeFunction decode = nullptr;
     std::map<std::string, int> keysByExtension;
 };
@@ -59,8 +60,16 @@ std::string getProgramPath() {
     return asFolder(fs::read_symlink("/proc/self/exe").parent_path());
 }
 
+void setFirstSearchPath(std::string_view folder) {
+    state().searchPaths.insert(state().searchPaths.begin(), asFolder(fs::path(getAssetPath()) / folder));
+}
+
 std::string fullPath(std::string_view path) {
-    return isAbsolute(path) ? std::string(path) : getAssetPath() + std::string(path);
+    if (isAbsolute(path)) return std::string(path);
+    for (const std::string& folder : state().searchPaths) {
+        if (std::string found = folder + std::string(path); exists(found)) return found;
+    }
+    return getAssetPath() + std::string(path);
 }
 
 bool exists(std::string_view path) {

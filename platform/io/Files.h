@@ -17,6 +17,9 @@ const std::string& getAssetPath();
 const std::string& getWritablePath();
 std::string getProgramPath();
 
+/// Relative paths are looked for in this folder, absolute or within the package, before anywhere else.
+void setFirstSearchPath(std::string_view folder);
+
 std::string fullPath(std::string_view path);
 bool exists(std::string_view path);
 bool isDirectory(std::string_view path);

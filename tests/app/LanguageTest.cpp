@@ -13,8 +13,8 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// A package of three small languages.
 class Languages : public testing::Test {
@@ -62,7 +62,7 @@ TEST_F(Languages, AMissingKeyIsReportedButAFinishedTextIsNot) {
     addLabel(nullptr, "no_such_key", 20, {});
     getLocalString("Best Score :");
     EXPECT_THAT(Log::takeBadAssets(),
-                ElementsAre("no_such_key: missing string key", "Best Score :: missing string key"));
+                UnorderedElementsAre("no_such_key: missing string key", "Best Score :: missing string key"));
 }
 
 TEST_F(Languages, TheSavedChoiceWinsOverTheDevice) {

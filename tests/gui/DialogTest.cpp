@@ -9,7 +9,9 @@ namespace {
 /// A screen that is one large button, and a record of what was called.
 class Overlay : public GameTest {
 protected:
-    Overlay() { addTouchArea(runningScene(), winSize(), winSize().center(), note("screen")); }
+    Overlay() {
+        addTouchArea(runningScene(), winSize(), winSize().center(), note("screen"), {.effect = EClickEffect::None});
+    }
 
     Callback<void(Node*)> note(const std::string& event) {
         return [this, event](Node* sender) { events += event + (sender->isOnStage() ? ";" : " off stage;"); };

@@ -193,6 +193,13 @@ TEST_F(Widget, TheTrackerPushesOutTheLeastUsedTexture) {
     EXPECT_EQ(TextureCache::find(kPicture), nullptr);
 }
 
+TEST_F(Widget, TheFirstSearchPathHidesOnlyTheFilesThatItHas) {
+    Files::write(saveFolder.path() + "flash.png", "replaced");
+    vkr_SetFirstSearchPath(saveFolder.path());
+    EXPECT_EQ(Files::read("flash.png"), "replaced");
+    EXPECT_TRUE(Files::exists("mask9.png"));
+}
+
 TEST(SplitString, KeepsOnlyPiecesThatEndAtASeparator) {
     EXPECT_THAT(splitString("a, , b, rest", ", "), ElementsAre("a", "", "b"));
     EXPECT_THAT(splitString("abc", ""), IsEmpty());

@@ -1,0 +1,130 @@
+#include "app/BackgroundUpload.h"
+#include "app/BaseScene.h"
+#include "app/CSceneEx.h"
+#include "app/DeviceManager.h"
+#include "app/GameConfig.h"
+#include "core/Clock.h"
+#include "gui/Kit.h"
+#include "io/Files.h"
+#include "java/JavaVm.h"
+#include "myad/JavaClasses.h"
+#include "player/GameData.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using App = GameTest;
+
+void setMemory(std::int64_t megabytes) {
+    JavaVm::get().define(JavaClass::kDevice).constant("getTotalMemory", megabytes);
+}
+
+template <class Base>
+struct CountingScene : Base {
+    void onkeyBack() override { ++backs; }
+    int backs = 0;
+};
+
+}  // namespace
+
+TEST_F(App, TheDesignGrowsToTheShapeOfTheScreen) {
+    struct Case {
+        Size frame, design;
+        float background, width, height;
+    };
+    GameConfig::setDesignDeviceSize({720, 1280});
+    GameConfig& config = *GameConfig::getInstance();
+    for (const Case& c : {Case{{1536, 2048}, {960, 1280}, 4 / 3.0f, 4 / 3.0f, 0.75f},
+                          Case{{1080, 2400}, {720, 1600}, 1.25f, 1, 1.25f}, Case{{1080, 1920}, {720, 1280}, 1, 1, 1}}) {
+        Director::get().setFrameSize(c.frame);
+        config.initData();
+        GameConfig::adpativeScreen();
+        EXPECT_FLOAT_EQ(winSize().width, c.design.width);
+        EXPECT_FLOAT_EQ(winSize().height, c.design.height);
+        EXPECT_FLOAT_EQ(config.getBgScale(), c.background);
+        EXPECT_FLOAT_EQ(config.getDesignWScale(), c.width);
+        EXPECT_FLOAT_EQ(config.getDesignHScale(), c.height);
+    }
+}
+
+TEST_F(App, AScrambledPictureLoadsAfterTheLaunch) {
+    std::string content = Files::read("mask9.png").value();
+    for (char& byte : content) byte = static_cast<char>(byte ^ runtime.getSettings().assetKey);
+    const std::string path = saveFolder.path() + "scrambled.png";
+    Files::write(path, content + "dataencrypto");
+
+    drive.launch();
+    EXPECT_EQ(vkr_CreateSprite(path)->getContentSize(), vkr_CreateSprite("mask9.png")->getContentSize());
+}
+
+TEST_F(App, TimeStandsStillInTheBackgroundAndTheReturnStopsPlay) {
+    drive.launch();
+    showScene(Scene::create());
+    int stops = 0;
+    bool fired = false;
+    runningScene()->observe(notice::kStopGame, [&] { ++stops; });
+    runAfter(runningScene(), 1, [&] { fired = true; });
+
+    runtime.enterBackground();
+    drive.wait(2);
+    EXPECT_EQ(stops, 0);
+    runtime.enterForeground();
+    drive.wait(0.5);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(fired);
+    drive.wait(0.6);
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(App, ABackgroundUploadNeedsEveryCondition) {
+    struct Case {
+        int secondsAgo = 30;
+        const char* playerId = "";
+        int memory = 2049;
+        bool loggingIn = false;
+        bool changed = true;
+    };
+    const auto isDue = [](const Case& c) {
+        GameData::getInstance()->setLastBackgroundSaveDataTime(Clock::nowSeconds() - c.secondsAgo);
+        GameData::getInstance()->setHasDataChanged(c.changed);
+        setMemory(c.memory);
+        return isBackgroundUploadDue(c.playerId, c.loggingIn);
+    };
+    EXPECT_TRUE(isDue({}));
+    EXPECT_FALSE(isDue({.secondsAgo = 29}));
+    EXPECT_FALSE(isDue({.playerId = "0"}));
+    EXPECT_FALSE(isDue({.memory = 2048}));
+    EXPECT_FALSE(isDue({.loggingIn = true}));
+    EXPECT_FALSE(isDue({.changed = false}));
+}
+
+TEST_F(App, LowMemoryIsAskedOnceAndAMissingAnswerIsAnOrdinaryDevice) {
+    for (const int megabytes : {1000, 1001}) {
+        DeviceManager device;
+        setMemory(megabytes);
+        device.isLowMemoryDevice();
+        setMemory(2047);
+        EXPECT_EQ(device.isLowMemoryDevice(), megabytes == 1000);
+        EXPECT_FALSE(device.isAllAdGame());
+    }
+    JavaVm::get().define(JavaClass::kDevice).remove("getTotalMemory");
+    DeviceManager device;
+    EXPECT_EQ(device.getTotalMemory(), 2048);
+    EXPECT_FALSE(device.isLowMemoryDevice());
+    EXPECT_TRUE(device.isAllAdGame());
+}
+
+TEST_F(App, BackReachesEachKindOfSceneOnce) {
+    const RefPtr plain = make<CountingScene<CSceneEx>>();
+    const RefPtr packaged = make<CountingScene<BaseScene>>();
+    for (int visit = 0; visit < 2; ++visit) {
+        showScene(plain);
+        drive.back();
+        showScene(packaged);
+        drive.back();
+    }
+    EXPECT_FALSE(plain->getIsActive());
+    postNotification(notice::kOnEdgeSwipeRightToLeft);
+    EXPECT_EQ(plain->backs, 3);
+    EXPECT_EQ(packaged->backs, 2);
+}
