@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <httplib.h>
+
+/// A real HTTP server on a free port of this machine, for as long as the object lives. Handlers run on its threads.
+class LoopbackServer {
+public:
+    /// Nobody trusts the certificate of the secure kind.
+    enum class Kind { Plain, SelfSigned };
+
+    explicit LoopbackServer(const std::function<void(httplib::Server&)>& addRoutes, Kind kind = Kind::Plain);
+    ~LoopbackServer();
+
+    /// Without a path, the base address, which ends with a slash.
+    std::string url(const std::string& path = "") const { return mBase + path; }
+
+private:
+    std::unique_ptr<httplib::Server> mServer;
+    std::string mBase;
+    std::thread mThread;
+};
+
+/// Polls the client until every transfer has been reported.
+void finishTransfers();
