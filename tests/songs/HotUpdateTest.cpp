@@ -1,15 +1,12 @@
 #include <atomic>
-#include <thread>
-
-#include <httplib.h>
 
 #include "app/Payloads.h"
 #include "io/Addresses.h"
 #include "io/Files.h"
-#include "io/Http.h"
 #include "io/Store.h"
 #include "songs/UpdateCheckManager.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -21,27 +18,19 @@ class HotUpdate : public GameTest {
 protected:
     /// Runs the whole check against a real server that holds `files`, and gives the states that were posted.
     States check(const std::map<std::string, std::string>& files) {
-        httplib::Server server;
-        server.Get("/checkList/english/(.*)", [&](const httplib::Request& request, httplib::Response& response) {
+        const auto serve = [&](const httplib::Request& request, httplib::Response& response) {
             ++requests;
             const auto file = files.find(request.matches[1]);
             response.status = file != files.end() ? 200 : 404;
             if (file != files.end()) response.set_content(file->second, "text/plain");
-        });
-        server.set_keep_alive_max_count(1);
-        Addresses::get().contentServer = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
-        std::thread serving([&] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        };
+        const LoopbackServer server([&](httplib::Server& routes) { routes.Get("/checkList/english/(.*)", serve); });
+        Addresses::get().contentServer = server.url();
 
         States states;
         runningScene()->observe("HotUpdate_CheckList", [&](Ref* state) { states.push_back(*IntRef::from(state)); });
         UpdateCheckManager::getInstance();
-        while (Http::isBusy()) {
-            Http::waitForActivity(0.05);
-            runtime.runFrame(0);
-        }
-        server.stop();
-        serving.join();
+        finishTransfers();
         return states;
     }
 

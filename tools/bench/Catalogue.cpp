@@ -1,12 +1,13 @@
-// The first load of a full catalogue: 500 songs with every column filled, the game's tables, and a record for each
-// song.
+// Opening a save and loading a full catalogue: 500 songs with every column filled, their records and the tables.
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "Benchmark.h"
 #include "Process.h"
+#include "Runtime.h"
 #include "io/Files.h"
 #include "io/Store.h"
 #include "songs/SongManager.h"
@@ -45,11 +46,13 @@ double measureCatalogue() {
     }
     Store::close();
 
+    Settings settings;
+    settings.dataDir = save.path();
+    std::optional<Runtime> runtime;
     const double time = millisecondsOf([&] {
-        Store::open(save.path());
+        runtime.emplace(settings);
         SongRecordManager::getInstance();
     });
-    Store::close();
 
     const SongRecordModel* last = SongRecordManager::getInstance()->getRecord(kLastId);
     if (!last || last->getBestScore() != 5230) throw std::runtime_error("the catalogue did not load");
