@@ -1,34 +1,31 @@
 // One tile of the field: one note of the chart. It draws nothing itself; its pictures are children, built from the
 // theme, the skin and the note's length when it first enters the stage.
-//  - The inner picture is the hit box. A long tile's further segments carry the tags after kInnerTag.
+//  - The inner picture is the hit box. A long tile's further segments carry the tags after kInnerPictureTag.
 //  - Only the first touch step counts, so the touch-end callback fires at most once.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "gameplay/FieldTypes.h"
 #include "scene/Sprite.h"
 
 class SongNoteModel;
 
-/// The kind of a tile and of a row. There are only song tiles.
-enum class BLOCK_TYPE { Song };
-
 class BlockNode : public Sprite {
 public:
-    static constexpr int kInnerTag = 100;
     static constexpr int kColorCount = 3;
     /// The scale of all its pictures.
     static constexpr float kBaseScale = 1.5f;
     /// The name of a short tile's inner picture.
     static constexpr char kPlainName[] = "pt";
 
-    static BlockNode* create(const SongNoteModel& note, BLOCK_TYPE type = BLOCK_TYPE::Song);
+    static BlockNode* create(const SongNoteModel& note, BLOCK_TYPE type = kSongTile);
     BlockNode(float tilesCount, BLOCK_TYPE type);
 
     void onEnter() override;
 
-    PROPERTY(BLOCK_TYPE, BlockType, BLOCK_TYPE::Song);
+    PROPERTY(BLOCK_TYPE, BlockType, kSongTile);
     /// The note's length in rows; above 1 the tile is a long one.
     PROPERTY(float, TilesCount, 0);
     PROPERTY(int, RowIndex, 0);
@@ -48,7 +45,7 @@ public:
     READONLY(int, Score, 0);
     /// From 1 to kColorCount.
     READONLY(int, BlockColor, 1);
-    Sprite* getInnerPicture() const { return getChildByTag<Sprite>(kInnerTag); }
+    Sprite* getInnerPicture() const { return getChildByTag<Sprite>(kInnerPictureTag); }
 
     /// The touch step. The callback fires at once, or for a long tile that was `hit` when its segments have passed.
     void showTouchBegin(bool hit);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/FieldTheme.h"
 #include "gameplay/FieldTypes.h"
 #include "scene/Node.h"
 
@@ -249,8 +250,10 @@ private:
     // Scenery, effects, the gold rain and the sight's look.
     void addNewBg();
     void setCurThemeCallback(Ref* preview);
-    void addBlockTx(const std::string& particleFile, const std::string& particleImage, Vec2 position, float scale,
-                    float tilesCount, BlockNode* tile);
+    void choosePictureSet(FieldTheme theme);
+    void advanceBackground(FieldTheme theme);
+    void preloadLooks(FieldTheme theme);
+    void addBlockTx(const BlockNode& tile);
     void removeBlockTx();
     void addStarTx();
     void onBarAc(Node* barSprite, float percent);
@@ -259,9 +262,13 @@ private:
     void addGoldNew();
     void updateTiaoNew();
     void updateGoldNew(float seconds);
+    void endGoldRain();
+    void hangLook(Node& anchor, Node* look);
     void aimAtAnimation(bool quiet);
 
     int mBackgroundIndex = 1;
+    /// Pictures that the run will need, decoded before it starts.
+    std::vector<RefPtr<Ref>> mPreloaded;
     /// Where the look drifts around, in the anchor's space.
     Vec2 mLookRestPosition;
     /// The perk of the gun whose look is shown; 0 once its shield is used.
