@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/Log.h"
+#include "gamescene/GameScene.h"
 #include "player/GameData.h"
 #include "scene/Director.h"
 #include "songs/CheckpointModel.h"
@@ -29,11 +30,10 @@ bool loadChart(const SongModel& song, bool loadFlag) {
     return false;
 }
 
-bool enterGameScene([[maybe_unused]] bool isFromFirstSong) {
-    // TODO(GameScene): GameScene* scene = GameScene::create(); and, once it exists,
-    // scene->setIsFromFirstSong(isFromFirstSong);
-    Scene* scene = nullptr;
+bool enterGameScene(bool isFromFirstSong) {
+    GameScene* scene = GameScene::create();
     if (!scene) return false;
+    scene->setIsFromFirstSong(isFromFirstSong);
     Director::get().replaceScene(scene);
     return true;
 }
