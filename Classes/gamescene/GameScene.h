@@ -47,7 +47,6 @@ public:
 
 private:
     static constexpr int kBossInterval = 3;
-    static constexpr int kOverlayZ = 10000;
 
     // The layout and the overlays.
     void initBgLoading();
@@ -59,6 +58,7 @@ private:
     static void countLoadoutPrompt();
     void changeTx(Ref* preview);
     void changeInterFaceUI();
+    void showFieldNode(std::string_view name, bool visible);
     void changeGunUI(Ref* position);
     void changeSkinUI(Ref* position);
 
@@ -67,7 +67,7 @@ private:
     void onGoldCallBack() { ++mPickGoldNum; }
     void onGameOver(Ref* lostField);
     void addGameReliveDialog();
-    void onReliveConfirmed(Ref* dialog);
+    void onReliveConfirmed();
     void onReliveCanceled() { gameOver(); }
 
     // The next game.
@@ -78,10 +78,9 @@ private:
 
     // The result.
     void gameOverCallBack();
-    Node* addResultPage();
     GameResult finishField(SongRecordModel* record);
-    void saveResult(SongRecordModel& record, GameResult& result);
-    void payReward(const SongRecordModel* record, GameResult& result);
+    void addResultPage(const GameResult& result, int coins);
+    void removeResultPage();
     void addMc();
     void delayScoreReduce();
     void onScoreReduce();
