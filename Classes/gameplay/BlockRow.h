@@ -3,10 +3,7 @@
 
 #include <array>
 
-#include "gameplay/FieldTypes.h"
-#include "scene/Node.h"
-
-class BlockNode;
+#include "gameplay/BlockNode.h"
 
 class BlockRow : public Node {
 public:
@@ -19,7 +16,6 @@ public:
 
     /// The gun has fired for this row.
     PROPERTY(bool, IsAnimation, false);
-    READONLY(bool, IsCancelled, false);
     READONLY(int, BlocksCount, 0);
     /// The row moves this many times as fast as the song's tempo.
     PROPERTY(float, BlocksFromMultiple, 1);
@@ -37,8 +33,6 @@ public:
     void setIsPlayed(bool played);
 
     void showTouchBegin(BlockNode* tile, bool hit);
-    /// Reaches the tile only the first time.
-    void showTouchCancelled(BlockNode* tile);
     /// Hides the tile and, unless it is played, counts it as passed.
     void consume();
 };

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gameplay/FieldTheme.h"
@@ -17,9 +18,13 @@
 class BitmapLabel;
 class BlockNode;
 class BlockRow;
+class CheckpointNewModel;
 class DifficultyModel;
+class Hazard;
+class SongModel;
 class SongNoteModel;
 class vkrUIProgressBar;
+enum class SongDifficulty;
 
 /// Sets the opacity of all the node's descendants, but not its own.
 void setChildrenOpacity(Node* node, int opacity);
@@ -62,7 +67,6 @@ public:
 
     // The state of the run.
     READONLY(bool, IsExcellentModel, false);
-    READONLY(EGAME_MODE, GameMode, kGameModePlay);
     /// The rows are moving.
     READONLY(bool, IsStarted, false);
     READONLY(bool, IsPressStart, false);
@@ -86,6 +90,8 @@ public:
     READONLY(bool, IsEndlessLap, false);
     /// From the last tile to the end of the gold rain.
     READONLY(bool, IsInRewardStage, false);
+    /// A checkpoint or a home stage is through, and its host or its reward has taken over.
+    READONLY(bool, IsStagePassed, false);
     /// Seconds of the song that the rows have covered.
     READONLY(double, PlayTime, 0);
     READONLY(float, LineHeight, 0);
@@ -95,7 +101,7 @@ public:
     READONLY(std::vector<RefPtr<Node>>, FallingCoins);
     READONLY(std::vector<RefPtr<Node>>, FallingLives);
     READONLY(std::vector<RefPtr<Node>>, RewardCoins);
-    READONLY(std::vector<RefPtr<Node>>, Hazards);
+    READONLY(std::vector<RefPtr<Hazard>>, Hazards);
     /// The invisible anchor that the player drags, and the look that hangs on it. The look may be null.
     Node* getSight() const { return getChildByName(fieldNode::kCrosshair); }
     Node* getSightLook() const;
@@ -118,6 +124,7 @@ public:
     void rectifyBlocks();
     void reliveGame(bool resetLives);
     void reset();
+    /// kGameModeChartEnd takes the run to its next stage; play needs no switch.
     void setGameMode(EGAME_MODE mode);
 
     // The scenery and the sight's look.
@@ -135,6 +142,10 @@ private:
     static constexpr float kSightOffset = 100;
 
     enum class Mode { Song, NewCheckpoint, HomeStage };
+    /// The values of the gun table's tap column.
+    enum Perk { kNoPerk, kShieldOnExpert, kShieldOnNormal, kMeteorShield, kShieldAnywhere, kDoubleScore };
+
+    static constexpr char kCoinPicture[] = "bg/jinbi_jl.png";
 
     // Construction and touches.
     void initView();
@@ -146,33 +157,43 @@ private:
     void onTouchMoved(const Touch& touch);
     void onTouchEnded();
     void shiftRowsByAudioDelay(float direction);
-    void changeLifeNotification();
+    void restoreBlocksPosY() { shiftRowsByAudioDelay(-1); }
+    void changeBlocksPosY() { shiftRowsByAudioDelay(1); }
     void setChildVisible(std::string_view name, bool visible);
     bool isSongMode() const { return mMode == Mode::Song; }
     bool isNewCheckpointMode() const { return mMode == Mode::NewCheckpoint; }
+    bool isSongOn(SongDifficulty difficulty) const;
+    /// The run that teaches a new player: it has no lives, no pause button and no letters.
+    static bool isVeryFirstGame();
+    static const CheckpointNewModel& currentStage();
+    static void removeAll(auto& nodes) {
+        for (const auto& node : std::exchange(nodes, {})) node->removeFromParent();
+    }
 
     // Starting and stopping.
     bool onBlocksTouchStartGame();
     bool askForDownload();
     void onDownLoadLayerCallBack();
     bool startGame();
-    void beginRun();
+    void beginRun(const SongModel& song);
     void resumeRun();
-    void trackStart() const;
     void showSong();
     void stopGame();
 
     // The loop.
     void updateOne(float seconds);
     void advanceClock(float seconds);
-    bool moveRow(BlockRow& row, float distance);
+    void moveRow(BlockRow& row, float distance);
     void cueShots(BlockRow& row);
-    bool shoot(BlockRow& row);
+    bool isUnderSight(const BlockRow& row) const;
+    void shoot(BlockRow& row);
     void updateBlockRecordTipLabel();
     void checkSongEnd();
 
     // Aiming.
     static bool isCollsion(const Node* target, const Node* sight, float marginY = 0, float marginX = 0);
+    bool isNearLine(const Node& node) const;
+    Vec2 lookPosition() const;
     void onCurGunTouchMoveAc(const Node* sight);
     void setTurn(Node* look);
 
@@ -180,7 +201,7 @@ private:
     void addBlocks();
     bool addNextBlock();
     void addRest(float length);
-    void addNoteRow(SongNoteModel& note);
+    void addNoteRow(const SongNoteModel& note);
     float nextColumn();
     float speedMultiple(bool isSpeedTile) const;
     void offerLetter(BlockNode& tile);
@@ -189,18 +210,22 @@ private:
 
     // Difficulty, and what follows the chart.
     void setDifficultyModel(int index);
+    void rewindSongDifficulty();
     void stepDifficulty();
     void onNextGameModeStart();
     void LevelPassCallBack();
-    void runEndStep();
     void onEndlessMode();
     void clearField();
     void passStage();
+    void onStageRewardClosed();
 
     // Lives.
+    void changeLifeNotification();
     void addLife(bool instant, bool oneLife);
+    void dealLives(bool oneLife);
     void miss(BlockRow& row, float y);
-    bool isLifeAtStake() const;
+    bool isLifeAtStake() const { return !mIsInvincible && !isVeryFirstGame(); }
+    bool shieldsMiss() const;
     void beginInvincibility();
     void upInvincibleMode() { mIsInvincible = false; }
     void loseLife();
@@ -210,14 +235,13 @@ private:
     void onGameOver();
     void onGameOverGameScene();
     void endRun(Ref* sender);
-    Vec2 lookPosition() const;
 
     // Score and stars.
     void onBlockTouchEnded(BlockNode* tile);
     void addScore(int points);
-    void updateProgress();
+    void updateLapProgress();
+    void updateStageProgress();
     void showProgress(float percent);
-    void awardStar();
     void awardLapStar();
     void addProgressBar();
     void addStar();
@@ -227,6 +251,7 @@ private:
     // The guide and the pause panel.
     void touchGuide(bool fingerDown);
     void upStopGame();
+    void closePausePanel();
     void onBackCallback();
     void onSensitivityClick();
 
@@ -242,9 +267,8 @@ private:
     void runHazardTimer(float seconds);
     void addYunBlocks();
     void addLxBlocks();
-    void upLxBlocks();
-    void strike(Node& meteor);
-    void pauseHazards(bool paused);
+    void upLxBlocks(float seconds);
+    void strike(const Node& meteor);
     void onPoSui();
 
     // Scenery, effects, the gold rain and the sight's look.
@@ -300,7 +324,14 @@ private:
         bool afterLongRest = false;
         bool afterHalfRow = false;
         bool hasDroppedLife = false;
+        /// The played count at which the last letter was handed out.
         int letterMark = 0;
+
+        void beginPass(double height) {
+            spawnDistance = height;
+            restRun = 0;
+            hasDroppedLife = false;
+        }
     } mBuilder;
     RefPtr<DifficultyModel> mDifficulty;
     int mTilesSinceStep = 0;
@@ -319,7 +350,6 @@ private:
     bool mHasLifeIcons = false;
     bool mIsInvincible = false;
     bool mDoublesScore = false;
-    bool mHasShownNewRecord = false;
     RefPtr<vkrUIProgressBar> mProgressBar;
     RefPtr<BitmapLabel> mScoreLabel;
     RefPtr<Node> mNewRecordLabel;

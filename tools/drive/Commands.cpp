@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "Autoplay.h"
 #include "Driver.h"
 #include "Finder.h"
 #include "Monkey.h"
@@ -83,6 +84,7 @@ const Command kCommands[] = {
     {"back", "", 0, 0, [](Call c) { c.driver.back(); }},
     {"background", "", 0, 0, [](Call c) { c.driver.runtime().enterBackground(); }},
     {"foreground", "", 0, 0, [](Call c) { c.driver.runtime().enterForeground(); }},
+    {"autoplay", "[SECONDS]", 0, 1, [](Call c) { autoplay(c.driver, c.number(0, Autoplayer::kLongestRun)); }},
     {"monkey", "COUNT", 1, 1, [](Call c) { runMonkey(c.driver, static_cast<int>(c.number(0))); }},
     {"tree", "", 0, 0, [](Call) { fmt::print("{}", Finder::describeTree()); }},
     {"shot", "FILE.png", 1, 1, [](Call c) { c.driver.shot(c[0]); }},
