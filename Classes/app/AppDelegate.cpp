@@ -4,11 +4,11 @@
 #include "app/BackgroundUpload.h"
 #include "app/CSceneEx.h"
 #include "app/GameConfig.h"
-#include "app/MultiLanguageManager.h"
 #include "app/Names.h"
 #include "app/StringTable.h"
 #include "core/Log.h"
 #include "core/Translation.h"
+#include "home/SplashScene.h"
 #include "io/Audio.h"
 #include "io/Files.h"
 #include "myad/FunctionLibrary.h"
@@ -19,12 +19,6 @@
 namespace {
 
 constexpr Size kDesignSize{720, 1280};
-
-Scene* createStartScene() {
-    // TODO(SplashScene): return SplashScene::create(); it initialises the language manager itself.
-    MultiLanguageManager::getInstance()->init(MultiLanguageManager::kLanguageListFile);
-    return make<CSceneEx>();
-}
 
 }  // namespace
 
@@ -41,7 +35,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     GameConfig::adpativeScreen();
     CSceneEx::setEnableBgColor(false);
 
-    Scene* scene = createStartScene();
+    Scene* scene = SplashScene::create();
     if (!scene) {
         Log::error("AppDelegate: the start-up scene could not be created");
         return false;

@@ -20,6 +20,8 @@ constexpr int kRowsAboveScreen = 6;
 /// A run of rests this long, in tiles, carries a pick-up.
 constexpr float kPickUpRest = 24;
 constexpr float kSpeedTileTempo = 150;
+/// Every home scene lowers the late stages' tempo, until a stage is lost.
+constexpr int kSlowestStageTempo = 10;
 /// A short note that only takes up room.
 constexpr char kFillerNote[] = "C-99[L]";
 
@@ -109,7 +111,7 @@ float BlocksLayer::speedMultiple(bool isSpeedTile) const {
         const int checkpoint = data->getCurCheckpoint();
         const int stageTempo = SongManager::getInstance()->getCheckpointListId(checkpoint - 1)->getCheckpointBpm();
         tempo = stageTempo > 0 ? stageTempo : 100;
-        multiple = (checkpoint > 12 ? data->getBpmNum() + 80 : tempo) / mBaseTempo;
+        multiple = (checkpoint > 12 ? std::max(data->getBpmNum() + 80, kSlowestStageTempo) : tempo) / mBaseTempo;
     }
     if (isSpeedTile) multiple *= std::max(1.0f, kSpeedTileTempo / tempo);
     return multiple + (mIsEndlessLap ? endlessSpeedGain(mBaseTempo, mCurPlayedBlockCount, mTilesNum) : 0);

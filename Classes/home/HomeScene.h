@@ -50,6 +50,7 @@ public:
     PROPERTY(int, RelivedTimes, kRevivesPerRun);
 
 private:
+    static constexpr int kResultZ = 99;
     static constexpr int kTopBarZ = 200;
     static constexpr int kPanelZ = 1000;
     static constexpr int kDialogZ = 1100;
@@ -66,12 +67,14 @@ private:
     void removeUiRoot();
     void toggleExitDialog();
     BlocksLayer* getField() const;
+    static void playClick();
 
     // The tab bar (HomeSceneTabBar.cpp).
     void addBtnNode();
     void addTabButtons();
     void addSlotMachinesButton();
     void addCornerButtons();
+    void clearSettingsHint();
     void setGameBtn(Tab tab);
     void changeIcon(Tab tab);
     void setBtnVisible(bool visible);
@@ -84,14 +87,18 @@ private:
     bool openSongTab();
     bool openShopTab();
     bool openSetTab();
+    void leaveLevelPath();
+    void addSongList();
     void removeSongList();
     void onSongListCallBack();
-    void onGunAndSkinBtn();
     void addShop();
 
     // Settings (HomeSceneSettings.cpp).
     void addSetLayer();
     void onExitItemClick();
+    static void onPrivacyClick();
+    static void onVoiceChanged(bool on);
+    static void onVibrationChanged(bool on);
     void onLanguageSetClick();
     void onLanguageBack();
     void onRatingClick();
@@ -134,12 +141,17 @@ private:
     void onGoldCallBack() { ++mGoldPickedCount; }
     void onGameOver();
     void addGameReliveDialog();
-    void onReliveConfirmed(Ref* offer);
+    void onReliveConfirmed();
     void onReliveCanceled();
     void homeCallback();
+    static std::string getSongName();
+    static void trackSongEntry(std::string_view event);
+    /// Reports a step of a player's second or third game.
+    static void trackEarlyGame(std::string_view step, std::string_view parameter, std::string_view value);
 
     // A stage's result page (HomeSceneResult.cpp).
     void gameOver();
+    void bookScore(int score);
     void addResultPage();
     void delayScoreReduce();
     void onScoreReduce();
