@@ -281,13 +281,15 @@ private:
     void removeBlockTx();
     void addStarTx();
     void onBarAc(Node* barSprite, float percent);
+    void addFlashing();
     void addLx();
     void updateShake();
     void addGoldNew();
     void updateTiaoNew();
     void updateGoldNew(float seconds);
     void endGoldRain();
-    void hangLook(Node& anchor, Node* look);
+    void hangLook(Node& anchor, Node* look, float lift = 0);
+    void fireLook(Node& look);
     void aimAtAnimation(bool quiet);
 
     int mBackgroundIndex = 1;

@@ -1,0 +1,132 @@
+// Effects that only show: none of them changes the score, the lives or the run.
+#include "gameplay/BlocksLayer.h"
+
+#include "app/DeviceManager.h"
+#include "core/Random.h"
+#include "gameplay/BlockNode.h"
+#include "gameplay/BlockRow.h"
+#include "gameplay/Scenery.h"
+#include "gameplay/TileLook.h"
+#include "gui/Kit.h"
+#include "myad/FunctionLibrary.h"
+#include "player/GameData.h"
+#include "render/TextureCache.h"
+
+namespace {
+
+const char* flashPicture(int gameColor) {
+    switch (gameColor) {
+        case 1:
+        case 3:
+        case 5: return "gameSc/zi.png";
+        case 2:
+        case 4: return "gameSc/lan.png";
+        case 6: return "gameSc/lv.png";
+        default: return "gameSc/yx_bg_5.png";
+    }
+}
+
+}  // namespace
+
+void BlocksLayer::preloadLooks(FieldTheme theme) {
+    const GameData* data = GameData::getInstance();
+    const int gun = data->getCurGun();
+    std::vector<std::string> pictures = Scenery::laterPictures(theme);
+    pictures.emplace_back(flashPicture(data->getGameColorNum()));
+
+    for (int color = 1; color <= BlockNode::kColorCount; ++color) {
+        const TileLook look{theme, data->getCurSkin(), color};
+        const TileLook::Long pieces = look.longPieces();
+        pictures.insert(pictures.end(), {look.whole(), look.half(), pieces.head, pieces.body, pieces.end});
+        // A particle file is parsed when its first system is made.
+        ParticleSystem::create(look.trail());
+        for (const float length : {0.5f, 1.0f, 2.0f}) {
+            for (const HitEffect& effect : hitEffects(look, length, gun, gunEffect(gun, length > 1))) {
+                ParticleSystem::create(effect.file);
+            }
+        }
+    }
+
+    mPreloaded.clear();
+    for (const std::string& picture : pictures) mPreloaded.emplace_back(TextureCache::preload(picture));
+}
+
+void BlocksLayer::addBlockTx(const BlockNode& tile) {
+    if (tile.getPos() == Vec2()) return;
+    const TileLook look{.theme = fieldTheme(), .color = tile.getBlockColor()};
+    const int gun = GameData::getInstance()->getCurGun();
+    for (const HitEffect& effect : hitEffects(look, tile.getTilesCount(), gun, {tile.getParticleStr(), tile.getSc()})) {
+        auto* system = addParticles(this, effect.file, tile.getPos(), {.name = effect.name, .scale = effect.scale});
+        if (!system) return;
+        system->setAutoRemoveOnFinish(tile.getTilesCount() <= 1);
+    }
+}
+
+void BlocksLayer::removeBlockTx() {
+    removeChildByName(fieldNode::kTrail);
+    removeChildByName(fieldNode::kSecondTrail);
+}
+
+void BlocksLayer::addStarTx() {
+    const bool affordable = !DeviceManager::getInstance()->isLowMemoryDevice() || mStarCount == 3 || mStarCount == 6;
+    if (affordable && !isNewCheckpointMode()) addNewBg();
+
+    Node* mark = getChildByName(fmt::format("mStar{}", mStarCount));
+    if (!mark) return;
+    mark->setOpacity(255);
+    // The mark pops when the flying star arrives.
+    popIn(mark, {{0.1f, 1.1f}, {0.1f, 1}}, 1.63f);
+
+    Node* star = addSprite(this, mStarCount <= 3 ? "level4/js_ic_3.png" : "level4/js_ic_7.png",
+                           {winSize().width / 2, mark->getPositionY() - 100},
+                           {.name = fmt::format("newStar{}", mStarCount), .scale = 0, .z = 30});
+    const float turn = mStarCount == 1 || mStarCount == 4 ? -359 : 359;
+    star->runAction(sequence(scaleThrough({{0.2f, 2}, {0.08f, 1.1f}, {1, 1}}),
+                             spawn(moveTo(0.35f, mark->getPosition()), scaleTo(0.35f, 0), rotateBy(0.35f, turn)),
+                             removeSelf()));
+}
+
+void BlocksLayer::onBarAc(Node* barSprite, float percent) {
+    Node* marker = barSprite ? barSprite->getChildByName(fieldNode::kTopSp) : nullptr;
+    if (!marker) return;
+    marker->setVisible(percent < 98.5f);
+    if (marker->isVisible()) marker->setPosition(barSprite->at(percent / 100, 0.5f));
+}
+
+void BlocksLayer::addFlashing() {
+    Node* flash = addSprite(this, flashPicture(GameData::getInstance()->getGameColorNum()), winSize().at(0.5f, 0),
+                            {.anchor = anchor::kBottom, .opacity = 0, .z = 101});
+    stretchTo(flash, {winSize().width, flash->getHeight()});
+    flash->runAction(sequence(fadeIn(0.1f), fadeOut(0.3f), removeSelf()));
+}
+
+void BlocksLayer::addLx() {
+    const Size window = winSize();
+    for (int left = Random::between(1, 3); left > 0; --left) {
+        const auto lift = static_cast<float>(Random::between(0, static_cast<int>(window.height * 0.25f)));
+        const float wait = Random::unit();
+        const float seconds = Random::real(1, 2);
+        addSprite(this, "bg/lx.png", window.at(1, 0.75f) + Vec2(0, lift), {.opacity = 0})
+            ->runAction(sequence(delay(wait), fadeIn(0), spawn(moveBy(seconds, window.at(-1, -1)), fadeOut(seconds)),
+                                 removeSelf()));
+    }
+    scheduleOnce(&BlocksLayer::addLx, static_cast<float>(Random::between(3, 6)));
+}
+
+void BlocksLayer::updateShake() {
+    FunctionLibrary::getInstance()->doShake(GameData::getInstance()->getGunShake());
+}
+
+void BlocksLayer::setBlocktDisplayFrame(int skin) {
+    for (const BlockRow* row : mRows) {
+        const BlockNode* tile = row->getTile();
+        Sprite* inner = tile && tile->getLetter().empty() ? tile->getInnerPicture() : nullptr;
+        if (inner && (inner->getName() == BlockNode::kPlainName || inner->getName() == fieldNode::kGoldTile)) {
+            inner->setPicture(TileLook{.skin = skin, .color = tile->getBlockColor()}.whole());
+        }
+    }
+}
+
+void BlocksLayer::setBlockVisible(bool visible) {
+    for (BlockRow* row : mRows) row->setVisible(visible);
+}

@@ -1,0 +1,84 @@
+// The scenery: built with the field, advanced by every star and rebuilt when the theme changes.
+#include "gameplay/BlocksLayer.h"
+
+#include "app/Payloads.h"
+#include "core/Random.h"
+#include "gameplay/Scenery.h"
+#include "gui/Kit.h"
+#include "player/GameData.h"
+#include "songs/CheckpointNewModel.h"
+#include "songs/SongManager.h"
+
+namespace {
+
+constexpr float kFadeSeconds = 1;
+
+/// Fades the node away. It gives up its name at once, so that its successor is the one that is found.
+void retire(Node* node, std::string_view name = {}) {
+    if (!node) return;
+    node->setName(name);
+    node->runAction(sequence(fadeOut(kFadeSeconds), removeSelf()));
+}
+
+}  // namespace
+
+void BlocksLayer::choosePictureSet(FieldTheme theme) {
+    GameData* data = GameData::getInstance();
+    mBackgroundIndex = data->getNewBg();
+    mCurCjNum = Random::between(1, Scenery::kStripColorCount);
+    if (theme == FieldTheme::Default && isNewCheckpointMode()) {
+        const auto* stage = SongManager::getInstance()->getCheckpointNewListId(data->getCurCheckpointNew());
+        mBackgroundIndex = stage->getCheckpointBaseMap();
+        mCurCjNum = stage->getCheckpointColour();
+    }
+    if (data->getRandomCjNum() != -1) {
+        mCurCjNum = data->getRandomCjNum();
+        data->setRandomCjNum(-1);
+    }
+}
+
+void BlocksLayer::addNewBg() {
+    const FieldTheme theme = fieldTheme();
+    choosePictureSet(theme);
+    if (getChildByName(Scenery::kBackground)) return advanceBackground(theme);
+
+    Scenery::addBackground(*this, theme, mBackgroundIndex);
+    if (theme == FieldTheme::Default) Scenery::addStrip(*this, mCurCjNum, mBackgroundIndex);
+    preloadLooks(theme);
+}
+
+void BlocksLayer::advanceBackground(FieldTheme theme) {
+    Scenery::addStarFlash(*this, mLineHeight);
+    if (theme == FieldTheme::Flower || theme == FieldTheme::Christmas) return;
+
+    GameData* data = GameData::getInstance();
+    data->setNewBg(data->getNewBg() + 1);
+    mBackgroundIndex = data->getNewBg();
+
+    const bool atSunset = mStarCount % 2 == 1;
+    retire(getChildByName(Scenery::kBackground), Scenery::kOldBackground);
+    reveal(Scenery::addBackground(*this, theme, mBackgroundIndex, atSunset), kFadeSeconds);
+    if (theme == FieldTheme::Default) {
+        retire(getChildByName(Scenery::kStrip));
+        reveal(Scenery::addStrip(*this, mCurCjNum, mBackgroundIndex), kFadeSeconds);
+    } else {
+        retire(getChildByName(Scenery::kSunset));
+        if (atSunset) reveal(Scenery::addSunset(*this), kFadeSeconds);
+    }
+}
+
+void BlocksLayer::setCurThemeCallback(Ref* preview) {
+    const FieldTheme theme = fieldTheme(preview != nullptr);
+    choosePictureSet(theme);
+    Scenery::removeBackground(*this);
+    Scenery::addBackground(*this, theme, mBackgroundIndex);
+    if (theme != FieldTheme::Default) {
+        removeChildByName(Scenery::kStrip);
+    } else if (!getChildByName(Scenery::kStrip)) {
+        Scenery::addStrip(*this, mCurCjNum, mBackgroundIndex);
+    }
+
+    addCrosshairNode(nullptr, 0, false, preview != nullptr);
+    if (!preview) preloadLooks(theme);
+    postNotification(notice::kChangeThemeTx, preview ? IntRef::create(0) : nullptr);
+}
