@@ -40,7 +40,7 @@ private:
     void addDemonstration();
     void addStatus();
     void startDownload();
-    void showError(std::string_view text);
+    void showError();
     void updateLoadTime(float seconds);
     void onClose() { removeFromParent(); }
 

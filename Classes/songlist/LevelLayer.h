@@ -3,8 +3,6 @@
 //  - The rows are rebuilt on a change of tab, and on a like while the liked tab shows.
 #pragma once
 
-#include <vector>
-
 #include "scene/Scene.h"
 #include "songlist/SongRows.h"
 
@@ -41,10 +39,12 @@ public:
 
 private:
     // The table.
-    void addTable(float bottom);
+    void addTable(const Rect& area);
     void _cellProcess(TableViewCell* cell);
     void addOrUpdateItem(TableViewCell* cell, SongRecordModel* record);
+    SongRecordModel* recordAt(int index) const;
     void rememberOffset();
+    static void forgetOffset(SongTab tab);
     void onLikeCallBack();
     void onBtnCallBack();
     void showUnlockDialog(SongRecordModel* record);
@@ -61,7 +61,6 @@ private:
 
     RefPtr<vkrUITableView> mTable;
     SongRows mRows;
-    float mListHeight = 0;
     bool mAnimateRows = true;
     RefPtr<Node> mTabBar;
     /// How far the current touch has dragged the bar, both ways added up.

@@ -26,7 +26,6 @@ public:
     static SongSelectItem* create(SongRecordModel* record, Size size, SONG_ITEM_TYPE itemType = kSongItemPlain,
                                   SONG_DIALOG_WAY songDialogLayer = kSongWayList);
 
-    void onEnter() override;
     void updateRecord(SongRecordModel* record, SONG_ITEM_TYPE itemType = kSongItemPlain) override;
     SongRecordModel* getCurRecord() const { return mRecord; }
 
@@ -63,16 +62,21 @@ private:
     void initView();
     void addIcon();
     void addTexts();
+    void addProgressMarks();
     void addButtons();
+    void addUnlockButtons();
     MySprite* addActionButton(Node* parent, std::string_view picture, std::string_view name, Vec2 position);
-    void addHomeDecoration();
-    void addCoinVideoBanner();
+    Node* addHomeDecoration();
+    Node* addCoinVideoBanner();
 
     // Showing a record.
     void updateItemSize();
     void updateDecorations();
     void updateBackground();
+    void updateBestScore();
+    void updatePrice();
     void updateIcon();
+    void showSongIcon();
     void updateTexts();
     void updateBadges();
     void updateBtnVisible();
@@ -81,7 +85,6 @@ private:
     void onShowBadgeNotified();
 
     // Playing and unlocking.
-    bool takePress();
     void updateTouchBtn() { mPressLocked = false; }
     void storeBadgePoints() const;
     void _songItemSelect(const Node& sender);
@@ -107,8 +110,11 @@ private:
     void updateTimeLock();
     void remainingTimeUpdate();
     void setSongUnlock();
-    void onBuyCallBack();
+    void liftLock(int songId);
 
+    RefPtr<Node> mHomeDecoration;
+    RefPtr<Node> mCoinVideoBanner;
+    RefPtr<Node> mBorderLight;
     RefPtr<MySprite> mBackground;
     RefPtr<Sprite> mIcon;
     RefPtr<MySprite> mPreviewButton;
@@ -127,7 +133,8 @@ private:
     std::array<RefPtr<Sprite>, kBadgeCount> mBadges;
     RefPtr<MySprite> mStartButton;
     RefPtr<MultiLangLabelTTF> mStartLabel;
-    RefPtr<MySprite> mGoldButton;
+    RefPtr<Sprite> mPriceIcon;
+    RefPtr<Label> mPrice;
     RefPtr<MySprite> mPlusButton;
     RefPtr<MySprite> mLikeButton;
     /// The countdown has run out, and the network time has been asked for.
