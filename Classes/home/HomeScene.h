@@ -166,6 +166,8 @@ private:
     void onSensitivityClick();
     void addStarGame(int index, bool rewarded);
     void onRemoveDialog();
+    /// A tip above the right-hand tab that says when songs unlock; any touch closes it.
+    void addSongUnLayer(const Node& anchor);
 
     // All of these are children of the scene, or of mUiRoot, and are forgotten as they are removed.
     TopBarLayer* mTopBar = nullptr;

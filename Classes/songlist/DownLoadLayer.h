@@ -27,6 +27,8 @@ public:
     PROPERTY(std::string, SongStr);
     PROPERTY(int, SongID, -1);
     PROPERTY(FinishCallback, FinishCallback);
+    /// The player gave up waiting.
+    PROPERTY(Callback<>, CloseCallback);
     // Kept for the owner.
     PROPERTY(std::string, BtnStr);
     PROPERTY(int, BtnTag, 1);
@@ -42,7 +44,10 @@ private:
     void startDownload();
     void showError();
     void updateLoadTime(float seconds);
-    void onClose() { removeFromParent(); }
+    void onClose() {
+        removeFromParent();
+        if (mCloseCallback) mCloseCallback();
+    }
 
     RefPtr<MySprite> mCloseButton;
     RefPtr<vkrUIProgressBar> mProgressBar;
