@@ -50,9 +50,12 @@ private:
     // The carousel's motion (InterFaceLayerCarousel.cpp).
     void createInterFace();
     void setInterFaceCoverNum(int position, float duration);
+    bool isOnCarousel(Vec2 worldPoint) const;
+    void holdCarousel();
     bool onCoverTouchBegan(const Touch& touch);
     void onCoverTouchMoved(const Touch& touch);
     void endCoverPosSc();
+    bool onCoverWheel(Vec2 location, float notches);
     int nearestPosition() const;
     void updateEndTime(float seconds) { mDragTime += seconds; }
     void updateCoverMove() { mIsMoving = false; }
@@ -64,6 +67,7 @@ private:
     void addItemName(int id);
     void addEquipButton(const Item& item);
     void addThemeButton(const Item& item);
+    MySprite* addItemButton(const char* picture, std::string_view name, float scale);
     void preview();
     void onCoverCallBack(Node* sender);
     void equipFocused();

@@ -21,7 +21,9 @@ public:
     PROPERTY(Callback<void(Ref*)>, FinishCallback);
 
 private:
+    void addPanel(float wait);
     Node* addSlot(int index, int checkpoint);
+    Node* addMainButton(const char* name);
     void addClaimButtons(float wait);
     void doubleByVideo(Vec2 from);
     void flyReward(int coins, const char* eventName, Vec2 from);

@@ -49,7 +49,6 @@ private:
     RefPtr<Label> mRewardLabel;
     RefPtr<Node> mAdButton;
     RefPtr<Node> mContinueButton;
-    int mLevel = 3;
     bool mStepUp = true;
     /// A button has been taken; only a video that fails frees them again.
     bool mChosen = false;

@@ -25,9 +25,8 @@ private:
     void addVideoBtn();
     void onVideoBtn();
     void addBtnCallBack(bool doubled);
-    void addGold(int coins);
+    void addGold(int day, bool doubled);
     void close();
-    Node* todaysCard() const;
 
     RefPtr<Node> mPanel;
     bool mClaiming = false;
