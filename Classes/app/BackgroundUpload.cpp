@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "myad/MobileAdsLibrary.h"
+#include "network/WrenloftClientLibrary.h"
 #include "player/GameData.h"
 
 bool isBackgroundUploadDue(std::string_view playerId, bool isLoginViewUp) {
@@ -18,12 +19,12 @@ bool isBackgroundUploadDue(std::string_view playerId, bool isLoginViewUp) {
 }
 
 void uploadInBackground() {
-    // TODO(WrenloftClientLibrary): auto* account = WrenloftClientLibrary::getInstance();
-    // if (!isBackgroundUploadDue(account->getWrenLoftPlayerID(), account->getIsImplLogin())) return;
-    // account->uploadAllGameData(
-    //     [] {
-    //         Log::info("AppDelegate background upload succeeded");
-    //         GameData::getInstance()->setLastBackgroundSaveDataTime(Clock::nowSeconds());
-    //     },
-    //     [] { Log::info("AppDelegate background upload failed"); });
+    auto* account = WrenloftClientLibrary::getInstance();
+    if (!isBackgroundUploadDue(account->getWrenLoftPlayerID(), account->getIsImplLogin())) return;
+    account->uploadAllGameData(
+        [] {
+            Log::info("AppDelegate background upload succeeded");
+            GameData::getInstance()->setLastBackgroundSaveDataTime(Clock::nowSeconds());
+        },
+        [] { Log::info("AppDelegate background upload failed"); });
 }

@@ -4,6 +4,9 @@
 #include "gameplay/BlocksLayer.h"
 #include "gui/Kit.h"
 #include "myad/FullAdsHandler.h"
+#include "network/LoginView.h"
+#include "network/PrivacyLayer.h"
+#include "network/WrenloftClientLibrary.h"
 #include "player/GameData.h"
 #include "settings/ExitDialog.h"
 #include "songlist/TopBarLayer.h"
@@ -64,7 +67,8 @@ void HomeScene::observeNotices() {
 
 /// A save that the server does not know yet gets its player id from a first upload.
 void HomeScene::initCompatibleLogin() {
-    // TODO(WrenloftClientLibrary): if (account->getWrenLoftPlayerID() == "0") account->uploadAllGameData({}, {});
+    WrenloftClientLibrary* account = WrenloftClientLibrary::getInstance();
+    if (account->getWrenLoftPlayerID() == WrenloftClientLibrary::kNoPlayer) account->uploadAllGameData();
 }
 
 void HomeScene::onEnter() {
@@ -80,12 +84,12 @@ void HomeScene::onExit() {
 
 void HomeScene::showPrivacyView(Ref* show) {
     if (BoolRef::from(show) == false) removeUiRoot();
-    // TODO(PrivacyLayer): if (BoolRef::from(show) == true) ensureUiRoot(kPanelZ)->addChild(PrivacyLayer::create());
+    if (BoolRef::from(show) == true) ensureUiRoot(kPanelZ)->addChild(PrivacyLayer::create());
 }
 
 void HomeScene::showLoginView(Ref* show) {
     if (BoolRef::from(show) == false) removeUiRoot();
-    // TODO(LoginView): if (BoolRef::from(show) == true) ensureUiRoot(kPanelZ)->addChild(LoginView::create());
+    if (BoolRef::from(show) == true) ensureUiRoot(kPanelZ)->addChild(LoginView::create());
 }
 
 ui::Root* HomeScene::ensureUiRoot(int zOrder) {

@@ -13,6 +13,8 @@
 #include "myad/FirebaseAnalyticsService.h"
 #include "myad/FunctionLibrary.h"
 #include "myad/MobileAdsLibrary.h"
+#include "network/HttpDownLoadingHelper.h"
+#include "network/WrenloftClientLibrary.h"
 #include "player/GameData.h"
 #include "player/GameInitManager.h"
 #include "render/TextureCache.h"
@@ -40,7 +42,7 @@ void loadAdConfig() {
     if (player->getAdCfgOn()) {
         player->adSwitch = true;
     } else {
-        // TODO(HttpDownLoadingHelper): HttpDownLoadingHelper::getInstance()->DownloadAdConfig();
+        HttpDownLoadingHelper::getInstance()->DownloadAdConfig();
     }
 }
 
@@ -107,7 +109,7 @@ void SplashScene::initView() {
 
 void SplashScene::initStepsFunc() {
     mSteps = {
-        [] { /* TODO(network): GameData::getInstance()->onHttpRequest(); */ },
+        [] { GameData::getInstance()->onHttpRequest(); },
         loadAdConfig,
         [this] {
             MobileAdsLibrary::getInstance()->setIsScreenOutAds(true);
@@ -131,8 +133,8 @@ void SplashScene::initStepsFunc() {
         preloadingEffects({"mp3/qiehuan.mp3", "mp3/shan.mp3"}),
         preloadingEffects({"mp3/start.mp3", "mp3/successful.mp3"}),
         preloadingEffects({"mp3/upLuckyDrawg.mp3", "mp3/zha.mp3", "mp3/badge.mp3"}),
-        [] { /* TODO(WrenloftClientLibrary): WrenloftClientLibrary::getInstance()->initData(nullptr, nullptr); */ },
-        [] { /* TODO(network): GameData::getInstance()->fetchRemoteSongList(); */ },
+        [] { WrenloftClientLibrary::getInstance()->initData(); },
+        [] { GameData::getInstance()->fetchRemoteSongList(); },
         [this] { mStepsDone = true; },
     };
 }

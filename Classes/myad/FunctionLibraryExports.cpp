@@ -5,6 +5,7 @@
 #include "jni/Jni.h"
 #include "myad/FirebaseAnalyticsService.h"
 #include "myad/JavaExports.h"
+#include "network/HttpDownLoadingHelper.h"
 #include "player/GameData.h"
 
 void Java_cn_tonvale_toolkit_FunctionLibrary_addGoldNum(JNIEnv*, jclass, jint amount) {
@@ -24,8 +25,7 @@ jobjectArray Java_cn_tonvale_platform_Downloader_getRequestHeaders(JNIEnv* env, 
 }
 
 jobjectArray Java_cn_tonvale_platform_Downloader_getCurrentDownload(JNIEnv* env, jclass) {
-    // TODO(HttpDownLoadingHelper): name = HttpDownLoadingHelper::getInstance()->getMusicNameString()
-    const std::string name;
+    const std::string& name = HttpDownLoadingHelper::getInstance()->getMusicNameString();
     const bool fromResultPage = GameData::getInstance()->getIsInGameOverLayerDownloadSong();
     return Jni::newStringArray(env, {name, fromResultPage ? "true" : "false"});
 }

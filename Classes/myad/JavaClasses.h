@@ -3,6 +3,7 @@
 
 namespace JavaClass {
 
+inline constexpr char kAccount[] = "cn/tonvale/toolkit/WrenloftClientLibrary";
 inline constexpr char kActivity[] = "com/MorvaneMusic/tonvale/AppActivity";
 inline constexpr char kAds[] = "cn/tonvale/toolkit/AdmobLibrary";
 inline constexpr char kAnalytics[] = "cn/tonvale/toolkit/FirebaseAnalyticsLibrary";
@@ -10,6 +11,7 @@ inline constexpr char kDevice[] = "cn/tonvale/toolkit/DeviceLibrary";
 inline constexpr char kFunctions[] = "cn/tonvale/toolkit/FunctionLibrary";
 inline constexpr char kHelper[] = "cn/tonvale/platform/Helper";
 inline constexpr char kLogin[] = "cn/tonvale/toolkit/LoginLibrary";
+inline constexpr char kLoginSdk[] = "com/brambly/game/sdklibrary/login/LoginSdk";
 inline constexpr char kNotePlayer[] = "cn/tonvale/toolkit/SoundNotePlayer";
 inline constexpr char kShare[] = "cn/tonvale/toolkit/SocialShareLibrary";
 inline constexpr char kThinkingAnalytics[] = "cn/tonvale/toolkit/ThinkingAnalyticsLibrary";

@@ -15,8 +15,8 @@
 namespace {
 
 constexpr int kHttpTimeoutSeconds = 10;
-/// The cloud save's only credential.
-constexpr std::string_view kSecretKey = "mUserId";
+/// A key that contains one of these holds a user id, which is all the credential that a server asks for.
+constexpr std::string_view kSecretFamilies[] = {"mUserId", "login_uid", "player_id"};
 /// The cloud save carries every key that contains one of these.
 constexpr std::string_view kSyncedFamilies[] = {"song_record_", "gunUnlock", "mCurSkinType_",
                                                 "Theme",        "golds_sec", "key_sdk_login_got_reward"};
@@ -99,8 +99,9 @@ void GameData::saveDataByKeyValue(std::string_view key, int value) {
 }
 
 void GameData::setSetValueByKey(std::string_view key, std::string_view value) {
-    Log::info("GameData::setSetValueByKey key={}, value={}", key, key == kSecretKey ? "(hidden)" : value);
     const auto isInKey = [key](std::string_view family) { return key.find(family) != key.npos; };
+    const bool isSecret = std::ranges::any_of(kSecretFamilies, isInKey);
+    Log::info("GameData::setSetValueByKey key={}, value={}", key, isSecret ? "(hidden)" : value);
     if (std::ranges::none_of(kSyncedFamilies, isInKey)) return;
     mHasDataChanged = true;
     Log::info("GameData::setSetValueByKey mHasDataChanged=true");

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "gui/Kit.h"
 #include "gui/Scenery.h"
+#include "network/WrenloftClientLibrary.h"
 #include "player/GameData.h"
 
 void ExitDialog::onEnter() {
@@ -41,6 +42,5 @@ void ExitDialog::onYes() {
         Director::get().end();
     };
     const auto stay = [] { Log::info("ExitDialog::onYes uploadAllGameData fail"); };
-    // TODO(WrenloftClientLibrary): WrenloftClientLibrary::getInstance()->uploadAllGameData(quit, stay);
-    (void)quit, (void)stay;
+    WrenloftClientLibrary::getInstance()->uploadAllGameData(quit, stay);
 }

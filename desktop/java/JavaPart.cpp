@@ -6,6 +6,7 @@
 
 void JavaPart::install(const Settings& settings) {
     defineDevice(settings);
+    defineAccount();
     defineAds();
     defineAnalytics();
     defineSharing();

@@ -10,6 +10,7 @@ void install(const Settings& settings);
 
 // Its steps, a source file each.
 void defineDevice(const Settings& settings);
+void defineAccount();
 void defineAds();
 void defineAnalytics();
 void defineSharing();

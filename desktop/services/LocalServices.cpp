@@ -8,6 +8,7 @@
 
 #include "core/Clock.h"
 #include "io/Addresses.h"
+#include "io/Files.h"
 
 namespace LocalServices {
 
@@ -17,6 +18,9 @@ void install(const std::string& contentFolder) {
         return serveContent(contentFolder, path);
     });
     Http::serveLocally(unset.timeService, [] { return serveTime(); });
+    Http::serveLocally(unset.cloudSave, [](const std::string& path, const HttpRequest& request) {
+        return serveCloudSave(Files::getWritablePath() + "cloud/", path, request.body);
+    });
 }
 
 Http::LocalReply serveContent(const std::string& folder, const std::string& path) {

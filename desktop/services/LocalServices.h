@@ -14,5 +14,7 @@ void install(const std::string& contentFolder);
 /// The files below `folder`, and nothing outside it.
 Http::LocalReply serveContent(const std::string& folder, const std::string& path);
 Http::LocalReply serveTime();
+/// Keeps each user's data as a file in `folder`.
+Http::LocalReply serveCloudSave(const std::string& folder, const std::string& path, const std::string& body);
 
 }  // namespace LocalServices

@@ -1,0 +1,63 @@
+#include "network/CloudText.h"
+
+#include <algorithm>
+
+#include "core/Text.h"
+#include "network/SyncedProgress.h"
+#include "player/GameData.h"
+
+namespace {
+
+struct Checkpoint {
+    std::string_view key;
+    int (GameData::*get)() const;
+    void (GameData::*set)(int);
+};
+
+const Checkpoint kCheckpoints[] = {
+    {"mCurCheckpointNew", &GameData::getCurCheckpointNew, &GameData::setCurCheckpointNew},
+    {"mMaxCheckpointNew", &GameData::getMaxCheckpointNew, &GameData::setMaxCheckpointNew},
+    {"mCurCheckpoint", &GameData::getCurCheckpoint, &GameData::setCurCheckpoint},
+};
+
+/// The digits of a key's start are its id, and the other characters its family.
+void applyFamilyItem(std::string_view key, std::string_view value) {
+    constexpr std::size_t kSignificantLength = 20;
+    std::string family, digits;
+    for (const char letter : key.substr(0, kSignificantLength)) {
+        (letter >= '0' && letter <= '9' ? digits : family) += letter;
+    }
+    const int id = Text::toInt(digits);
+    if (family == SyncedProgress::kRecordFamily) SyncedProgress::restoreRecord(key, id, value);
+    if (family == SyncedProgress::kGunFamily) SyncedProgress::restoreGun(key, id, true);
+    if (family == SyncedProgress::kSkinFamily) SyncedProgress::restoreSkin(key, id, GameData::kSkinOwned);
+}
+
+void applyItem(std::string_view key, std::string_view value) {
+    if (const auto* item = std::ranges::find(kCheckpoints, key, &Checkpoint::key); item != std::end(kCheckpoints)) {
+        if (const auto number = SyncedProgress::readNumber(value)) (GameData::getInstance()->*item->set)(*number);
+    } else if (key == SyncedProgress::kCoinsKey) {
+        SyncedProgress::restoreCoins(value);
+    } else {
+        applyFamilyItem(key, value);
+    }
+}
+
+}  // namespace
+
+std::string CloudText::write() {
+    std::string text;
+    const auto add = [&text](std::string_view key, const auto& value) { text += fmt::format("{}:{}*", key, value); };
+    for (const Checkpoint& item : kCheckpoints) add(item.key, (GameData::getInstance()->*item.get)());
+    add(SyncedProgress::kCoinsKey, SyncedProgress::encodedCoins());
+    for (const auto& [key, record] : SyncedProgress::records()) add(key, record);
+    for (const std::string& key : SyncedProgress::ownedGuns()) add(key, "true");
+    for (const std::string& key : SyncedProgress::ownedSkins()) add(key, GameData::kSkinOwned);
+    return text;
+}
+
+void CloudText::apply(std::string_view text) {
+    for (const std::string& item : GameData::split(text, "*")) {
+        if (const auto parts = GameData::split(item, ":"); parts.size() == 2) applyItem(parts[0], parts[1]);
+    }
+}

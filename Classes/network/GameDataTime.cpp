@@ -1,0 +1,59 @@
+// Network time and the change of day.
+#include "player/GameData.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/Names.h"
+#include "core/Clock.h"
+#include "myad/FunctionLibrary.h"
+#include "network/TimeService.h"
+
+namespace {
+
+/// 0 is 1 January, in the device's time zone.
+int dayOfYear(std::int64_t seconds) {
+    const std::time_t local = seconds + FunctionLibrary::getInstance()->getGmtTimeZone();
+    std::tm date{};
+    gmtime_r(&local, &date);
+    return date.tm_yday;
+}
+
+}  // namespace
+
+void GameData::onHttpRequest() {
+    TimeService::ask(Http::replyTo(this, &GameData::onHttpComplete));
+}
+
+void GameData::onHttpComplete(const HttpResponse& response) {
+    readJson(response.succeeded ? response.body : "");
+}
+
+bool GameData::readJson(const std::string& text) {
+    const auto now = TimeService::readSeconds(text);
+    if (now) {
+        // Once a run: a player who stays up past midnight gets the new day at the next start.
+        if (!std::exchange(mIsDaySet, true)) setCurDay(dayOfYear(*now));
+        constexpr std::int64_t kMaxOffset = std::numeric_limits<int>::max();
+        setJetLag(static_cast<int>(std::clamp(*now - Clock::nowSeconds(), -kMaxOffset, kMaxOffset)));
+    }
+    mHttpComplete = now.has_value();
+    postNotification(notice::kSetSongUnlock);
+    return now.has_value();
+}
+
+void GameData::setCurDay(int day) {
+    if (day == getCurDay()) return;
+    setCurDayFullNum(0);
+    setFirebaseDay(getFirebaseDay() + 1);
+    if (getCurDay() != 0) setSignInState(true);
+    setShowPromoDialogNum(0);
+    if (!getIsFirstGame() && !getIsSignIn()) setIsSignIn(true);
+    mCurDay.set(day);
+}
+
+int GameData::getOpenTime(int songId) const {
+    if (songId >= 2086 && songId <= 2090) return mOpenTime19.get();
+    if (songId >= 2091 && songId <= 2095) return mOpenTime23.get();
+    return mOpenTime.get();
+}
