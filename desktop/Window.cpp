@@ -7,6 +7,7 @@
 
 #include "Letterbox.h"
 #include "Runtime.h"
+#include "io/Audio.h"
 #include "io/Files.h"
 #include "render/Surface.h"
 #include "scene/Director.h"
@@ -63,6 +64,7 @@ Window::Window(Runtime& runtime) : mRuntime(runtime) {
     // Where the driver can, a late frame is shown at once rather than held for a whole refresh.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     setIcon();
+    Audio::open();
 }
 
 Window::~Window() = default;

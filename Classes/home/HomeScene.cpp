@@ -117,10 +117,12 @@ void HomeScene::onkeyBack() {
     if (!field) return toggleExitDialog();
 
     const bool hasStarted = field->getTouchScope();
+    const bool hasEnded =
+        field->getIsGameOver() || mIsGameOverHandled || field->getChildByName(nodeName::kPassRewardDialog);
     const bool isFirstGame = GameData::getInstance()->getIsFirstGame();
-    if (!hasStarted && (field->getIsGameOver() || isFirstGame)) {
+    if (!hasStarted && (hasEnded || isFirstGame)) {
         toggleExitDialog();
-    } else if (!isFirstGame) {
+    } else if (!isFirstGame && !hasEnded) {
         field->onZtCallback();
     }
 }

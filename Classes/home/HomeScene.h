@@ -127,8 +127,6 @@ private:
     void onThemeCallBack() { refreshSights(true); }
     void onSkinCallBack();
     void refreshSights(bool themeLook);
-    void restPreview(Node* preview, float aboveCenter);
-    void setTurn(Node* preview);
 
     // A stage (HomeSceneStage.cpp).
     void onLevelPlayStart();
@@ -177,7 +175,6 @@ private:
     LevelView* mLevelView = nullptr;
 
     bool mPlaysClick = true;
-    Vec2 mGunNodeAnchor;
 
     /// From the first drag until the return to the level path; the tab bar does nothing meanwhile.
     bool mIsHomeGameRunning = false;

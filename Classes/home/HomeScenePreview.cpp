@@ -1,12 +1,10 @@
 // The equipped sight, which drifts about near the top of the screen.
 #include "home/HomeScene.h"
 
-#include <cmath>
-
 #include "core/Clock.h"
 #include "core/Log.h"
-#include "core/Random.h"
 #include "gameplay/BlocksLayer.h"
+#include "gui/Drift.h"
 #include "gui/Kit.h"
 #include "player/GameData.h"
 #include "songs/GunModel.h"
@@ -44,13 +42,10 @@ float scaleOfSight(int gun) {
     return (gun >= 7 && gun <= 11) || (gun >= 22 && gun <= 26) ? 1.3f : 1;
 }
 
-/// A random step along one axis that ends within 20 of the anchor.
-float driftStep(float fromAnchor) {
-    for (int draw = 0; draw < 10; ++draw) {
-        const float step = Random::real(-15, 15);
-        if (std::abs(fromAnchor + step) <= 20) return step;
-    }
-    return -fromAnchor;
+void rest(Node* preview, float aboveCenter) {
+    preview->stopAllActions();
+    preview->setPosition(winSize().center() + Vec2(0, aboveCenter));
+    drift(preview, preview->getPosition());
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ void HomeScene::addGunNode(bool visible, bool reposition, bool themeLook) {
     preview->setVisible(visible);
 
     const bool isTall = winSize().height / winSize().width >= 2;
-    restPreview(preview, reposition || isTall ? kHighRest : kLowRest);
+    rest(preview, reposition || isTall ? kHighRest : kLowRest);
 }
 
 void HomeScene::refreshSights(bool themeLook) {
@@ -85,18 +80,5 @@ void HomeScene::onSkinCallBack() {
     const SkinModel* skin = SongManager::getInstance()->getSkinListId(GameData::getInstance()->getCurSkin());
     if (!preview || !skin) return;
     preview->setPicture(Text::fill(skin->getSkinName(), 1));
-    restPreview(preview, kHighRest);
-}
-
-void HomeScene::restPreview(Node* preview, float aboveCenter) {
-    mGunNodeAnchor = winSize().center() + Vec2(0, aboveCenter);
-    preview->stopAllActions();
-    preview->setPosition(mGunNodeAnchor);
-    setTurn(preview);
-}
-
-void HomeScene::setTurn(Node* preview) {
-    const Vec2 offset = preview->getPosition() - mGunNodeAnchor;
-    const Vec2 step{driftStep(offset.x), driftStep(offset.y)};
-    preview->runAction(sequence(moveBy(1, step), call([this](Node* node) { setTurn(node); })));
+    rest(preview, kHighRest);
 }

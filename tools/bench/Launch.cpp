@@ -1,0 +1,73 @@
+// From the start of the process to the first drawn frame, as a multiple of the time that a bare window takes.
+// Only the game is charged for loading a program and its libraries.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "Benchmark.h"
+#include "Finder.h"
+#include "Process.h"
+#include "Runtime.h"
+#include "Window.h"
+#include "render/Surface.h"
+#include "scene/Director.h"
+
+namespace {
+
+constexpr Size kScreen{720, 1280};
+
+/// Ends the process without closing anything, which would be timed too.
+int stopHere(bool succeeded) {
+    _exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+int showBareWindow() {
+    const auto surface = Surface::open("", kScreen);
+    if (!surface) return EXIT_FAILURE;
+    surface->getRenderer().draw(DrawList(), kScreen, Rect({}, kScreen), Color::Black);
+    SDL_GL_SwapWindow(surface->getWindow());
+    return stopHere(true);
+}
+
+int loadProgram() {
+    dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+    return execl(TONVALE_PROGRAM, "tonvale", "--version", nullptr);
+}
+
+int showFirstFrame(const TemporaryFolder& save) {
+    Runtime runtime(Settings{.dataDir = save.path(), .size = kScreen});
+    Window window(runtime);
+    if (!runtime.launch(kScreen)) return EXIT_FAILURE;
+    // The window draws once before it looks at this.
+    Director::get().end();
+    window.run();
+    return stopHere(Finder::find("NewUi/SplashScene/logo.png") != nullptr);
+}
+
+double medianMilliseconds(const std::function<int()>& process) {
+    std::array<double, 7> times{};
+    for (double& time : times) {
+        time = millisecondsOf([&] {
+            if (runInChildProcess(process) != EXIT_SUCCESS) throw std::runtime_error("no frame was drawn");
+        });
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+double measureLaunch() {
+    setenv("SDL_VIDEODRIVER", "offscreen", false);
+    setenv("SDL_AUDIODRIVER", "dummy", false);
+    const TemporaryFolder save;
+    const double game = medianMilliseconds(loadProgram) + medianMilliseconds([&] { return showFirstFrame(save); });
+    return game / medianMilliseconds(showBareWindow);
+}
+
+const Benchmark kLaunch("launch_ratio", measureLaunch);
+
+}  // namespace
