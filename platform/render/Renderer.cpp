@@ -221,6 +221,10 @@ void Renderer::draw(const DrawList& list, Size target, const Rect& viewport, Col
     }
 }
 
+void Renderer::finish() {
+    glFinish();
+}
+
 void Renderer::drawBatch(const DrawList::Batch& batch, Size view) {
     if (batch.clearsWrittenBit) glClear(GL_STENCIL_BUFFER_BIT);
     if (batch.vertexCount == 0) return;

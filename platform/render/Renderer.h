@@ -17,6 +17,8 @@ public:
 
     /// Draws into `viewport` (pixels, from the bottom left) of a framebuffer of the size `target`.
     void draw(const DrawList& list, Size target, const Rect& viewport, Color background);
+    /// Waits until all that was drawn is in the framebuffer, for measurements.
+    void finish();
     /// Empty when there can be no framebuffer of that size.
     Image drawToImage(const DrawList& list, Size size, Color background);
 
