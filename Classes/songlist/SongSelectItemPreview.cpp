@@ -3,6 +3,7 @@
 
 #include "gui/Kit.h"
 #include "io/Audio.h"
+#include "network/HttpDownLoadingHelper.h"
 #include "player/GameData.h"
 #include "player/SongProgressPayload.h"
 #include "scene/ProgressTimer.h"
@@ -39,7 +40,7 @@ void SongSelectItem::startPreview(int songId) {
     } else if (state == GameData::kPreviewAbsent) {
         player->setShiTingId(songId, GameData::kPreviewDownloading);
         onShiTingProgress(SongProgressPayload::create(songId, 0));
-        // TODO(songlist): HttpDownLoadingHelper::getInstance()->DownloadMusicToSandBox(file);
+        HttpDownLoadingHelper::getInstance()->DownloadMusicToSandBox(file);
     }
 }
 
