@@ -111,6 +111,8 @@ void GameScene::startCallback() {
     mBlocksLayer->reset();
     mBlocksLayer->setGameMode(kGameModePlay);
     removeResultPage();
+    // The overlays lie above the pause panel, so the difficulty can change while the old field's is open.
+    removeChildByName(nodeName::kBgLayer);
 }
 
 void GameScene::beginAfresh(const SongRecordModel& record) {
