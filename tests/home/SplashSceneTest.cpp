@@ -58,7 +58,6 @@ TEST_F(StartUp, AFailedUpdateStopsItForGood) {
     drive.back();
     drive.wait(8);
     drive.expect("Loading...10%");
-    drive.shot("/tmp/home-error.png");
     EXPECT_FALSE(Director::get().hasEnded());
     drive.tap("OK");
     EXPECT_TRUE(Director::get().hasEnded());

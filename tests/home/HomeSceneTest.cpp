@@ -1,0 +1,144 @@
+#include "HomeTest.h"
+#include "app/Payloads.h"
+#include "core/Clock.h"
+#include "io/Audio.h"
+#include "myad/JavaClasses.h"
+#include "network/WrenloftClientLibrary.h"
+#include "rewards/BadgeShow.h"
+#include "songs/GunModel.h"
+#include "songs/SongManager.h"
+
+namespace {
+
+using Home = HomeTest;
+
+bool showsBadge(const Node* scene) {
+    return std::ranges::any_of(scene->getChildren(), [](Node* child) { return dynamic_cast<BadgeShow*>(child); });
+}
+
+}  // namespace
+
+TEST_F(Home, TheBackKeyClosesOverlaysBeforeItAsksToLeave) {
+    openHome();
+    show(Node::create())->setName("unlock");
+    player->addVideoMc();
+    show(Node::create())->setName(nodeName::kTextDialogMc);
+
+    drive.back();
+    drive.expect(nodeName::kVideoMcSp);
+    home->removeChildByName(nodeName::kTextDialogMc);
+    drive.back();
+    drive.expectNot(nodeName::kVideoMcSp);
+    drive.expect("unlock");
+    drive.back();
+    drive.expectNot("unlock");
+    drive.expectNot(nodeName::kExitDialog);
+
+    player->onEdgeSwipeRightToLeft();
+    drive.expect(nodeName::kExitDialog);
+}
+
+TEST_F(Home, YesQuitsOnlyAfterASuccessfulUpload) {
+    openHome();
+    JavaVm::get().define(JavaClass::kLoginSdk).ignore<std::string>("saveWrenLoftPlayerInfo");
+    drive.back();
+    drive.wait(0.5);
+
+    drive.tap("YES");
+    WrenloftClientLibrary::getInstance()->onSavePlayerInfoFail();
+    EXPECT_FALSE(Director::get().hasEnded());
+    drive.tap("YES");
+    WrenloftClientLibrary::getInstance()->onSavePlayerInfoSuccess();
+    EXPECT_TRUE(Director::get().hasEnded());
+}
+
+TEST_F(Home, TheSignInComesFirstThenTheBadgeThenTheMusic) {
+    player->setSignInState(true);
+    player->setShowBadgeHint(true);
+    openHome();
+    const Node* topBar = drive.expect(nodeName::kTopBarLayer);
+    EXPECT_GT(topBar->getZOrder(), drive.expect(nodeName::kSignInDialog)->getZOrder());
+    EXPECT_FALSE(showsBadge(home));
+
+    drive.wait(1);
+    drive.tap("mQuitBtn");
+    drive.untilGone(nodeName::kSignInDialog);
+    EXPECT_EQ(topBar->getZOrder(), 200);
+    EXPECT_TRUE(showsBadge(home));
+    EXPECT_FALSE(Audio::isMusicPlaying());
+    EXPECT_TRUE(drive.waitUntil(Audio::isMusicPlaying));
+}
+
+TEST_F(Home, ATrialSongEarnsNoBadge) {
+    player->setShowBadgeHint(true);
+    player->setIsTrySong(true);
+    openHome();
+    EXPECT_FALSE(showsBadge(home));
+    EXPECT_FALSE(player->getShowBadgeHint());
+    EXPECT_TRUE(Audio::isMusicPlaying());
+}
+
+TEST_F(Home, WithoutAdsThereIsNoSignInAndNoSlotMachine) {
+    player->adSwitch = false;
+    player->setSignInState(true);
+    openHome();
+    for (const char* node : {nodeName::kSignInDialog, "level15/qidao.png", nodeName::kSlotMachinesBtn}) {
+        drive.expectNot(node);
+    }
+    JavaVm::get().record();
+    drive.tap(homeButton::kShop);
+    EXPECT_THAT(JavaVm::get().takeCalls("trackEvent(BIGWIN"), testing::IsEmpty());
+}
+
+TEST_F(Home, TheSlotMachineOpensOnceADayAndNotForAClockTurnedBack) {
+    for (const auto& [day, opens] : {std::pair{"2026-12-20", true},
+                                     {"2026-12-20", false},
+                                     {"2027-01-01", true},
+                                     {"2026-11-25", false},
+                                     {"2026-12-03", true}}) {
+        Driver::setDate(day);
+        EXPECT_EQ(HomeScene::getRefreshSlotMachines(), opens) << day;
+    }
+}
+
+TEST_F(Home, AnAccountPanelSharesTheRootWithTheLevelPath) {
+    openHome();
+    postNotification(notice::kChangeLoginView, BoolRef::create(true));
+    home->pressTab(homeButton::kCheckpoint);
+    drive.expect("level : 1");
+
+    postNotification(notice::kChangeLoginView);
+    drive.expect("level : 1");
+    postNotification(notice::kChangeLoginView, BoolRef::create(false));
+    drive.expectNot("level : 1");
+    drive.step();
+    home->pressTab(homeButton::kSong);
+    home->pressTab(homeButton::kCheckpoint);
+    drive.expect("level : 1");
+}
+
+TEST_F(Home, AGunOnTrialIsTakenBackWhenItsTimeIsUp) {
+    SongManager::getInstance()->findGun(7)->setGunType(4);
+    player->setCurGun(7);
+    player->setBoolForKey("gunUnlock7_Try", true);
+    player->setIntegerForKey("gunUnlock7_Time", Clock::nowSeconds() + 100);
+    openHome();
+    EXPECT_FLOAT_EQ(drive.expect("gun/sight_7.png")->getScale(), 1.3f);
+
+    Clock::advance(100);
+    home->pressTab(homeButton::kCheckpoint);
+    home->pressTab(homeButton::kSong);
+    EXPECT_EQ(drive.expect("mGunNode")->getPicturePath(), "gun/sight_1.png");
+    EXPECT_EQ(player->getCurGun(), 1);
+    EXPECT_FALSE(player->getBoolForKey("gunUnlock7_Try"));
+}
+
+TEST_F(Home, AChangeOfThemeReplacesTheParticles) {
+    openHome();
+    drive.expect("NewUi/music/zjm_guang2.plist");
+    player->setCurTheme(1);
+    postNotification(notice::kChangeThemeTx);
+    drive.expect("level4/flower_3.plist");
+    drive.expectNot("NewUi/music/zjm_guang2.plist");
+    EXPECT_EQ(home->getChildByName("ParticleSystemQuadName2"), nullptr);
+}
