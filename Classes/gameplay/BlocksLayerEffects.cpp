@@ -5,7 +5,7 @@
 #include "core/Random.h"
 #include "gameplay/BlockNode.h"
 #include "gameplay/BlockRow.h"
-#include "gameplay/Scenery.h"
+#include "gameplay/ThemeScenery.h"
 #include "gameplay/TileLook.h"
 #include "gui/Kit.h"
 #include "myad/FunctionLibrary.h"
@@ -31,7 +31,7 @@ const char* flashPicture(int gameColor) {
 void BlocksLayer::preloadLooks(FieldTheme theme) {
     const GameData* data = GameData::getInstance();
     const int gun = data->getCurGun();
-    std::vector<std::string> pictures = Scenery::laterPictures(theme);
+    std::vector<std::string> pictures = ThemeScenery::laterPictures(theme);
     pictures.emplace_back(flashPicture(data->getGameColorNum()));
 
     for (int color = 1; color <= BlockNode::kColorCount; ++color) {

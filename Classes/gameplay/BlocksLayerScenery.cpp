@@ -3,8 +3,9 @@
 
 #include "app/Payloads.h"
 #include "core/Random.h"
-#include "gameplay/Scenery.h"
+#include "gameplay/ThemeScenery.h"
 #include "gui/Kit.h"
+#include "gui/Scenery.h"
 #include "player/GameData.h"
 #include "songs/CheckpointNewModel.h"
 #include "songs/SongManager.h"
@@ -25,7 +26,7 @@ void retire(Node* node, std::string_view name = {}) {
 void BlocksLayer::choosePictureSet(FieldTheme theme) {
     GameData* data = GameData::getInstance();
     mBackgroundIndex = data->getNewBg();
-    mCurCjNum = Random::between(1, Scenery::kStripColorCount);
+    mCurCjNum = Random::between(1, kSceneryCount);
     if (theme == FieldTheme::Default && isNewCheckpointMode()) {
         const auto* stage = SongManager::getInstance()->getCheckpointNewListId(data->getCurCheckpointNew());
         mBackgroundIndex = stage->getCheckpointBaseMap();
@@ -40,15 +41,15 @@ void BlocksLayer::choosePictureSet(FieldTheme theme) {
 void BlocksLayer::addNewBg() {
     const FieldTheme theme = fieldTheme();
     choosePictureSet(theme);
-    if (getChildByName(Scenery::kBackground)) return advanceBackground(theme);
+    if (getChildByName(ThemeScenery::kBackground)) return advanceBackground(theme);
 
-    Scenery::addBackground(*this, theme, mBackgroundIndex);
-    if (theme == FieldTheme::Default) Scenery::addStrip(*this, mCurCjNum, mBackgroundIndex);
+    ThemeScenery::addBackground(*this, theme, mBackgroundIndex);
+    if (theme == FieldTheme::Default) addScenery(this, mCurCjNum, mBackgroundIndex);
     preloadLooks(theme);
 }
 
 void BlocksLayer::advanceBackground(FieldTheme theme) {
-    Scenery::addStarFlash(*this, mLineHeight);
+    ThemeScenery::addStarFlash(*this, mLineHeight);
     if (theme == FieldTheme::Flower || theme == FieldTheme::Christmas) return;
 
     GameData* data = GameData::getInstance();
@@ -56,26 +57,26 @@ void BlocksLayer::advanceBackground(FieldTheme theme) {
     mBackgroundIndex = data->getNewBg();
 
     const bool atSunset = mStarCount % 2 == 1;
-    retire(getChildByName(Scenery::kBackground), Scenery::kOldBackground);
-    reveal(Scenery::addBackground(*this, theme, mBackgroundIndex, atSunset), kFadeSeconds);
+    retire(getChildByName(ThemeScenery::kBackground), ThemeScenery::kOldBackground);
+    reveal(ThemeScenery::addBackground(*this, theme, mBackgroundIndex, atSunset), kFadeSeconds);
     if (theme == FieldTheme::Default) {
-        retire(getChildByName(Scenery::kStrip));
-        reveal(Scenery::addStrip(*this, mCurCjNum, mBackgroundIndex), kFadeSeconds);
+        retire(getChildByName(kSceneryName));
+        reveal(addScenery(this, mCurCjNum, mBackgroundIndex), kFadeSeconds);
     } else {
-        retire(getChildByName(Scenery::kSunset));
-        if (atSunset) reveal(Scenery::addSunset(*this), kFadeSeconds);
+        retire(getChildByName(ThemeScenery::kSunset));
+        if (atSunset) reveal(ThemeScenery::addSunset(*this), kFadeSeconds);
     }
 }
 
 void BlocksLayer::setCurThemeCallback(Ref* preview) {
     const FieldTheme theme = fieldTheme(preview != nullptr);
     choosePictureSet(theme);
-    Scenery::removeBackground(*this);
-    Scenery::addBackground(*this, theme, mBackgroundIndex);
+    ThemeScenery::removeBackground(*this);
+    ThemeScenery::addBackground(*this, theme, mBackgroundIndex);
     if (theme != FieldTheme::Default) {
-        removeChildByName(Scenery::kStrip);
-    } else if (!getChildByName(Scenery::kStrip)) {
-        Scenery::addStrip(*this, mCurCjNum, mBackgroundIndex);
+        removeChildByName(kSceneryName);
+    } else if (!getChildByName(kSceneryName)) {
+        addScenery(this, mCurCjNum, mBackgroundIndex);
     }
 
     addCrosshairNode(nullptr, 0, false, preview != nullptr);

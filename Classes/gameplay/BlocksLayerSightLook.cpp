@@ -2,10 +2,11 @@
 #include "gameplay/BlocksLayer.h"
 
 #include "app/DeviceManager.h"
-#include "gameplay/Scenery.h"
 #include "gameplay/SightLook.h"
+#include "gameplay/ThemeScenery.h"
 #include "gui/Drift.h"
 #include "gui/Kit.h"
+#include "gui/Scenery.h"
 #include "player/GameData.h"
 #include "songs/GunModel.h"
 #include "songs/SkinModel.h"
@@ -56,10 +57,10 @@ void BlocksLayer::setTurn(Node* look) {
 }
 
 void BlocksLayer::aimAtAnimation(bool quiet) {
-    if (Node* strip = quiet ? nullptr : getChildByName(Scenery::kStrip)) {
+    if (Node* strip = quiet ? nullptr : getChildByName(kSceneryName)) {
         strip->runAction(sequence(moveBy(0.2f, {0, -4}), moveBy(0.1f, {0, 6}), moveBy(0.1f, {0, -2})));
     }
-    if (Node* garden = fieldTheme() == FieldTheme::Flower ? getChildByName(Scenery::kBackground) : nullptr) {
+    if (Node* garden = fieldTheme() == FieldTheme::Flower ? getChildByName(ThemeScenery::kBackground) : nullptr) {
         garden->stopAllActions();
         garden->setScale(1);
         garden->runAction(scaleThrough({{0.1f, 1.005f}, {0.1f, 1}}));

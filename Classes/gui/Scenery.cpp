@@ -4,16 +4,30 @@
 #include "gui/Kit.h"
 #include "player/GameData.h"
 
+std::string skyPicture(int sky) {
+    return fmt::format("NewUi/bj{}.png", sky);
+}
+
+std::string sceneryPicture(int strip, int sky) {
+    return fmt::format("NewUi/{}cj{}.png", strip, sky);
+}
+
 Sprite* addSky(Node* parent, std::string_view name) {
-    const std::string picture = fmt::format("NewUi/bj{}.png", GameData::getInstance()->getNewBg());
-    Sprite* sky = addSprite(parent, picture, winSize().center(), {.name = name, .z = -3});
-    stretchTo(sky, winSize() * 1.1f);
-    return sky;
+    return addSky(parent, name, GameData::getInstance()->getNewBg());
+}
+
+Sprite* addSky(Node* parent, std::string_view name, int sky) {
+    Sprite* sprite = addSprite(parent, skyPicture(sky), winSize().center(), {.name = name, .z = -3});
+    stretchTo(sprite, winSize() * 1.1f);
+    return sprite;
 }
 
 Sprite* addScenery(Node* parent) {
-    const std::string picture =
-        fmt::format("NewUi/{}cj{}.png", Random::between(1, 4), GameData::getInstance()->getNewBg());
-    return addSprite(parent, picture, winSize().at(0.5f, 0),
+    return addScenery(parent, Random::between(1, kSceneryCount), GameData::getInstance()->getNewBg());
+}
+
+Sprite* addScenery(Node* parent, int strip, int sky) {
+    // Sunk a little, or the shake of a shot would lift it off the bottom edge.
+    return addSprite(parent, sceneryPicture(strip, sky), {winSize().width / 2, -4},
                      {.anchor = anchor::kBottom, .name = kSceneryName, .scale = 2, .z = -1});
 }

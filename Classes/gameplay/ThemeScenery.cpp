@@ -1,12 +1,12 @@
-#include "gameplay/Scenery.h"
+#include "gameplay/ThemeScenery.h"
 
 #include "gui/CBackgroundControl.h"
 #include "gui/Drift.h"
 #include "gui/Kit.h"
+#include "gui/Scenery.h"
 
 namespace {
 
-constexpr int kBackgroundCount = 4;
 constexpr char kStarFlash[] = "dhtp_pic_2.png";
 constexpr char kSunsetFrame[] = "sandbeach/sunset/xiyang_%d-fs8.png";
 constexpr int kSunsetFrameCount = 16;
@@ -27,12 +27,8 @@ std::string backgroundPicture(FieldTheme theme, int index, bool atSunset) {
         case FieldTheme::Flower: return fmt::format("level4/gunflower_bg_{}.jpg", index);
         case FieldTheme::Christmas: return "christmas/skin/christmas_bg.png";
         case FieldTheme::Beach: return atSunset ? "sandbeach/shatan1_bg.png" : "sandbeach/shatan_bg.png";
-        default: return fmt::format("NewUi/bj{}.png", index);
+        default: return skyPicture(index);
     }
-}
-
-std::string stripPicture(int color, int index) {
-    return fmt::format("NewUi/{}cj{}.png", color, index);
 }
 
 void addChristmasSet(Node& field, Node& background) {
@@ -49,47 +45,40 @@ void addChristmasSet(Node& field, Node& background) {
 
 }  // namespace
 
-Node* Scenery::addBackground(Node& field, FieldTheme theme, int index, bool atSunset) {
-    const Size window = winSize();
-    Node* background =
-        addSprite(&field, backgroundPicture(theme, index, atSunset), window.center(), {.name = kBackground, .z = -3});
-    if (theme == FieldTheme::Default) stretchTo(background, {window.width * 1.1f, window.height * 1.1f});
+Node* ThemeScenery::addBackground(Node& field, FieldTheme theme, int index, bool atSunset) {
+    if (theme == FieldTheme::Default) return addSky(&field, kBackground, index);
+    Node* background = addSprite(&field, backgroundPicture(theme, index, atSunset), winSize().center(),
+                                 {.name = kBackground, .z = -3});
     if (theme == FieldTheme::Christmas) addChristmasSet(field, *background);
     return background;
 }
 
-void Scenery::removeBackground(Node& field) {
+void ThemeScenery::removeBackground(Node& field) {
     field.removeChildByName(kBackground);
     field.removeChildByName(kSunset);
     for (const auto& strip : kChristmasStrips) field.removeChildByName(strip.name);
 }
 
-Node* Scenery::addStrip(Node& field, int color, int index) {
-    // Sunk a little, or every shot's shake would lift it off the bottom edge.
-    return addSprite(&field, stripPicture(color, index), {winSize().width / 2, -4},
-                     {.anchor = anchor::kBottom, .name = kStrip, .scale = 2, .z = -1});
-}
-
-Node* Scenery::addSunset(Node& field) {
+Node* ThemeScenery::addSunset(Node& field) {
     Node* sun =
         addSprite(&field, Text::fill(kSunsetFrame, 1), winSize().center() + Vec2(122, 478), {.name = kSunset, .z = -1});
     sun->runAction(repeatForever(animateNumbered(kSunsetFrame, 1, kSunsetFrameCount, 0.15f)));
     return sun;
 }
 
-void Scenery::addStarFlash(Node& field, float height) {
+void ThemeScenery::addStarFlash(Node& field, float height) {
     Sprite* flash = addSprite(&field, kStarFlash, {field.getWidth() / 2, height}, {.opacity = 153, .scale = 0});
     flash->setBlend(Blend::Add);
     flash->runAction(
         sequence(spawn(scaleTo(0.6f, 6), fadeTo(0.6f, 76)), spawn(scaleTo(0.4f, 10), fadeOut(0.4f)), removeSelf()));
 }
 
-std::vector<std::string> Scenery::laterPictures(FieldTheme theme) {
+std::vector<std::string> ThemeScenery::laterPictures(FieldTheme theme) {
     std::vector<std::string> pictures{kStarFlash};
     if (theme == FieldTheme::Default) {
-        for (int index = 1; index <= kBackgroundCount; ++index) {
-            pictures.push_back(backgroundPicture(theme, index, false));
-            for (int color = 1; color <= kStripColorCount; ++color) pictures.push_back(stripPicture(color, index));
+        for (int index = 1; index <= kSkyCount; ++index) {
+            pictures.push_back(skyPicture(index));
+            for (int color = 1; color <= kSceneryCount; ++color) pictures.push_back(sceneryPicture(color, index));
         }
     } else if (theme == FieldTheme::Beach) {
         for (const bool atSunset : {false, true}) pictures.push_back(backgroundPicture(theme, 1, atSunset));

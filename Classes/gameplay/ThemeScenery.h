@@ -8,25 +8,21 @@
 
 class Node;
 
-namespace Scenery {
+namespace ThemeScenery {
 
 inline constexpr char kBackground[] = "bg1";
 inline constexpr char kOldBackground[] = "bg0";
-inline constexpr char kStrip[] = "cjShan";
 inline constexpr char kSunset[] = "sunset";
-inline constexpr int kStripColorCount = 4;
 
 /// `index`, from 1 to 4, counts for the default and flower themes, and `atSunset` for the beach. The Christmas
 /// background brings its sleigh and its moving strips.
 Node* addBackground(Node& field, FieldTheme theme, int index, bool atSunset = false);
 /// Also the strips and the sun that belong to it.
 void removeBackground(Node& field);
-/// The default theme's landscape along the bottom edge.
-Node* addStrip(Node& field, int color, int index);
 Node* addSunset(Node& field);
 void addStarFlash(Node& field, float height);
 
 /// What stars can bring on during a run.
 std::vector<std::string> laterPictures(FieldTheme theme);
 
-}  // namespace Scenery
+}  // namespace ThemeScenery
