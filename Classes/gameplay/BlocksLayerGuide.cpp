@@ -19,8 +19,14 @@ constexpr char kGuideLabel[] = "mGuideLabel";
 void addStartLabel(Node* parent, std::string_view name, float y) {
     std::vector<ActionPtr> steps;
     for (const float degrees : {10, -10, -10, 10, 10, -10}) steps.push_back(rotateBy(0.1f, degrees));
+    // Narrow enough to stay clear of the difficulty tabs.
     addLabel(parent, "Start the Game", 35, {winSize().width / 2, y},
-             {.maxWidth = 640, .name = name, .outline = kFieldTextOutline, .z = kGuideZOrder})
+             {.align = HAlign::Center,
+              .box = {300, 90},
+              .name = name,
+              .outline = kFieldTextOutline,
+              .valign = VAlign::Center,
+              .z = kGuideZOrder})
         ->runAction(loop(sequence(std::move(steps)), delay(1)));
 }
 

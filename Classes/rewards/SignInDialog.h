@@ -11,7 +11,7 @@ public:
     static SignInDialog* open(Callback<> onClosed = nullptr);
 
     void onEnter() override;
-    /// The close button, and the back key.
+    /// Claims today's coins if they are due, and closes.
     void onQuitCallback();
 
     /// Called with null, once, just before the dialog removes itself.
