@@ -49,15 +49,18 @@ void LevelLayer::onExit() {
 }
 
 void LevelLayer::initLevelItems(bool animate) {
-    const SongTab tab = currentSongTab();
-    const float offset = rememberedOffsetOf(tab);
-    mRows = songRowsOf(tab, getSearchText());
-
+    mRows = songRowsOf(currentSongTab(), getSearchText());
     mAnimateRows = animate;
     mTable->mCellCount = static_cast<int>(mRows.size());
+    // A reload reports no scroll, so the remembered offset survives it.
     mTable->reloadData();
-    if (offset < GameData::kNoScrollOffset) mTable->getTableView()->setContentOffset({0, offset});
+    onDelayUpdateListView();
     mAnimateRows = false;
+}
+
+void LevelLayer::onDelayUpdateListView() {
+    const float offset = rememberedOffsetOf(currentSongTab());
+    if (offset < GameData::kNoScrollOffset) mTable->getTableView()->setContentOffset({0, offset});
 }
 
 void LevelLayer::rememberOffset() {

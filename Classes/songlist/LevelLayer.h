@@ -26,6 +26,8 @@ public:
     void initLevelItems(bool animate);
     /// Refreshes the rows in sight.
     void updateView();
+    /// Goes back to the current tab's remembered offset.
+    void onDelayUpdateListView();
     /// Lists the songs that match the text of the list's child "mSearchSongNode".
     void onSearchSong();
     /// Refreshes the song's row, after pressing its Start if asked to; false when it is not in sight.

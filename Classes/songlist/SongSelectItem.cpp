@@ -14,7 +14,6 @@ constexpr float kTextLeft = -170;
 constexpr Vec2 kActionOffset(250, -35);
 
 constexpr float kButtonFontSize = 35;
-constexpr Color kQuietText(104, 102, 183);
 constexpr Color kPriceText(170, 253, 255);
 constexpr int kDecorationZ = 99;
 

@@ -57,6 +57,7 @@ public:
 
 private:
     static constexpr int kBadgeCount = 4;
+    static constexpr Color kQuietText{104, 102, 183};
 
     // Building.
     void initView();
@@ -110,7 +111,8 @@ private:
     void updateTimeLock();
     void remainingTimeUpdate();
     void setSongUnlock();
-    void liftLock(int songId);
+    /// Lifts the song's lock for good.
+    void onBuyCallBack(int songId);
 
     RefPtr<Node> mHomeDecoration;
     RefPtr<Node> mCoinVideoBanner;

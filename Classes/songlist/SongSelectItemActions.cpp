@@ -81,7 +81,7 @@ void SongSelectItem::play() {
 
 void SongSelectItem::saveUnlockOf(int songId) {
     SongRecordManager::getInstance()->saveUnlock(songId, true, false);
-    liftLock(songId);
+    onBuyCallBack(songId);
 }
 
 void SongSelectItem::startSong(int songId, std::string_view enterType) {

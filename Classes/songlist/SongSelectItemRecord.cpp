@@ -112,12 +112,15 @@ void SongSelectItem::updateBestScore() {
 void SongSelectItem::updateTexts() {
     mTitle->setString(mRecord->getTitle());
     mAuthor->setString(mRecord->getAuthor());
+    mAuthor->setColor(kQuietText);
     mTip->setVisible(mRecord->getIconType() == songRow::kAddSongs);
     mStartLabel->updateView(startKeyOf(mRecord->getIsLock()));
 }
 
 void SongSelectItem::onLanguageNotified() {
-    if (mRecord) updateTexts();
+    if (!mRecord) return;
+    updateTexts();
+    mAuthor->setColor({132, 78, 180});
 }
 
 void SongSelectItem::updateBtnVisible() {

@@ -21,7 +21,8 @@ void playClick() {
 
 void SongSelectItem::onSetBtn() {
     if (findInScene(nodeName::kSettingLayer)) return;
-    // TODO(SettingLayer): add the settings page as nodeName::kSettingLayer at z 2001, with the callbacks of its rows.
+    // TODO(SettingLayer): add the settings page as nodeName::kSettingLayer at z 2001, with the same callbacks as in
+    // HomeScene::addSetLayer, except that back only clicks, rating opens at z 2001 and feedback at z 1000 on the page.
 }
 
 void SongSelectItem::onSignInBtn() {

@@ -63,11 +63,11 @@ void SongSelectItem::setSongUnlock() {
     if (!GameData::getInstance()->getHttpComplete()) {
         showTip(runningScene(), "check_Network", 10000);
     } else if (getLockSecondsLeft() < 0) {
-        liftLock(mRecord->getID());
+        onBuyCallBack(mRecord->getID());
     }
 }
 
-void SongSelectItem::liftLock(int songId) {
+void SongSelectItem::onBuyCallBack(int songId) {
     if (SongModel* song = SongManager::getInstance()->getSongByID(songId)) song->setIsLock(0);
     if (SongRecordModel* record = SongRecordManager::getInstance()->getRecord(songId)) record->setIsLock(0);
     GameData::getInstance()->setBoolForKey(fmt::format("NewSongUnlock{}", songId), true);

@@ -45,7 +45,7 @@ TEST_F(DownLoadLayerTest, AMissingSongGivesAnErrorAndAWayOut) {
     Http::serveLocally(Addresses::get().contentServer, [] { return Http::LocalReply{404, ""}; });
     open();
     drive.expectNot(kCloseButton);
-    drive.until(getLocalString("code2"));
+    drive.until("The download failed. Error -3 / 404");
     drive.tap(kCloseButton);
     drive.expectNot(nodeName::kDownload);
     EXPECT_EQ(finishes, 0);
@@ -59,8 +59,10 @@ TEST_F(DownLoadLayerTest, WarnsOfALongWaitAndStillTakesALateResult) {
     drive.until(getLocalString("network_error"), 2);
     drive.expect(kCloseButton);
 
-    screen->updataDownLoadSuccess(-3, 7);
-    drive.expect("The download failed. Error -3 / 7");
+    for (const auto& [detail, key] : {std::pair(6, "code1"), {22, "code2"}}) {
+        screen->updataDownLoadSuccess(-3, detail);
+        drive.expect(getLocalString(key));
+    }
 
     screen->updataDownLoadSuccess(-666, -666);
     EXPECT_EQ(finishes, 0) << "the file is not there";
