@@ -49,6 +49,12 @@ public:
     /// The revives left in the current stage.
     PROPERTY(int, RelivedTimes, kRevivesPerRun);
 
+    // Reward formulas that no screen shows at present.
+    static int getExpForLevel(int level);
+    static int getExpForMoney(int amount, int numerator, int denominator);
+    /// How full the gift box is.
+    static int onPercentage();
+
 private:
     static constexpr int kResultZ = 99;
     static constexpr int kTopBarZ = 200;
@@ -151,6 +157,9 @@ private:
     void gameOver();
     void bookScore(int score);
     void addResultPage();
+    // The mask that keeps the dial from being touched while a high score counts up.
+    void addMc();
+    void addRewardExpEnd();
     void delayScoreReduce();
     void onScoreReduce();
     void delayRotaryRewardNode();

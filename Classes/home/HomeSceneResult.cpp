@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/Log.h"
 #include "gameplay/BlocksLayer.h"
 #include "gamescene/GameReliveDialog.h"
 #include "gui/Kit.h"
@@ -37,6 +38,24 @@ float secondsUntilDial(int score) {
 
 }  // namespace
 
+int HomeScene::getExpForLevel(int level) {
+    const std::int64_t n = level;
+    const auto experience = static_cast<int>((((6 * n + 27) * n + 21) * n - 54) / 10000);
+    Log::info("Level = {},Exp = {}", level, experience);
+    return experience;
+}
+
+int HomeScene::getExpForMoney(int amount, int numerator, int denominator) {
+    const auto money = denominator == 0 ? 0 : static_cast<int>(std::int64_t{amount} * numerator / denominator);
+    Log::info("mMoney = {}", money);
+    return money;
+}
+
+int HomeScene::onPercentage() {
+    const GameData* player = GameData::getInstance();
+    return std::min(player->getCurCountBx() / (player->getCurRewardBx() * 4), 100);
+}
+
 void HomeScene::gameOver() {
     GameData* player = GameData::getInstance();
     player->setIsEndOfNoviceBoot(false);
@@ -53,7 +72,7 @@ void HomeScene::gameOver() {
     addResultPage();
 
     if (mTotalScore > 0) {
-        addTouchBlocker(this, 10000, nodeName::kTouchPrompt);
+        addMc();
         scheduleOnce(&HomeScene::delayScoreReduce, 0.4f);
     }
     scheduleOnce(&HomeScene::delayRotaryRewardNode, secondsUntilDial(mTotalScore));
@@ -87,16 +106,24 @@ void HomeScene::addResultPage() {
     reveal(addSprite(page, "level18/js_pic_2.png", scorePlace + Vec2(0, 60), {.name = "scoreTop"}), 0.4f);
 }
 
+void HomeScene::addMc() {
+    addTouchBlocker(this, 10000, nodeName::kTouchPrompt);
+}
+
+void HomeScene::addRewardExpEnd() {
+    removeChildByName(nodeName::kTouchPrompt);
+}
+
 void HomeScene::delayScoreReduce() {
     GameData* player = GameData::getInstance();
     player->setCurCountBx(player->getCurCountBx() + mCurScore);
     schedule(&HomeScene::onScoreReduce, 0.03f);
-    if (mCurScore <= kRestForTouches) removeChildByName(nodeName::kTouchPrompt);
+    if (mCurScore <= kRestForTouches) addRewardExpEnd();
 }
 
 void HomeScene::onScoreReduce() {
     mCurScore = std::max(mCurScore - std::max(mCurScore / 10, 2), 0);
-    if (mCurScore <= kRestForTouches) removeChildByName(nodeName::kTouchPrompt);
+    if (mCurScore <= kRestForTouches) addRewardExpEnd();
     if (mCurScore == 0) unschedule(&HomeScene::onScoreReduce);
 
     const Node* page = getChildByName(nodeName::kOverPrompt);

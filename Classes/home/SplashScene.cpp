@@ -46,6 +46,10 @@ void loadAdConfig() {
     }
 }
 
+void startLoadAds() {
+    GameData::getInstance()->setIsVideoAdsStarted(true);
+}
+
 Callback<> preloadingEffects(std::vector<std::string> files) {
     return [files] {
         for (const std::string& file : files) SongManager::getInstance()->preloadEffect(file);
@@ -119,7 +123,7 @@ void SplashScene::initStepsFunc() {
         [] {},
         [] { TextureCache::preload("bg/posui.png"); },
         [] { TextureCache::preload("bg/xue.png"); },
-        [] { GameData::getInstance()->setIsVideoAdsStarted(true); },
+        startLoadAds,
         preloadingEffects({"mp3/unlock_song.mp3"}),
         [] { Audio::preloadMusic("level2/check.mp3"); },
         [] { Audio::preloadMusic("cv/2019.mp3"); },
