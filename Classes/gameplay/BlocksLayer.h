@@ -284,6 +284,7 @@ private:
     void addFlashing();
     void addLx();
     void updateShake();
+    static void preloadBanners();
     void addGoldNew();
     void updateTiaoNew();
     void updateGoldNew(float seconds);

@@ -47,6 +47,7 @@ void BlocksLayer::preloadLooks(FieldTheme theme) {
         }
     }
 
+    preloadBanners();
     mPreloaded.clear();
     for (const std::string& picture : pictures) mPreloaded.emplace_back(TextureCache::preload(picture));
 }

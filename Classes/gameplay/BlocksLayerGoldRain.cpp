@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr char kPassBanner[] = "animation/perfect.ExportJson";
+constexpr char kEndlessBanner[] = "animation/endlessmode.ExportJson";
 /// The music fades out over this many of the last coins.
 constexpr int kFadingCoins = 40;
 /// In field heights a second.
@@ -25,15 +27,19 @@ int dropPlace(int coinsToDrop) {
 }
 
 void addAnimationPass(Node* field) {
-    addArmature(field, "animation/perfect.ExportJson", Random::between(0, 1) == 0 ? "idle" : "idle2",
-                winSize().at(0.5f, 0.72f));
+    addArmature(field, kPassBanner, Random::between(0, 1) == 0 ? "idle" : "idle2", winSize().at(0.5f, 0.72f));
 }
 
 void addAnimationEndless(Node* field) {
-    addArmature(field, "animation/endlessmode.ExportJson", "wjms_idle", winSize().at(0.5f, 0.72f));
+    addArmature(field, kEndlessBanner, "wjms_idle", winSize().at(0.5f, 0.72f));
 }
 
 }  // namespace
+
+void BlocksLayer::preloadBanners() {
+    Armature::preload(kPassBanner);
+    Armature::preload(kEndlessBanner);
+}
 
 void BlocksLayer::addGoldNew() {
     if (mRainCoinsToDrop < 1) {
