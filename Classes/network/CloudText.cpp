@@ -10,15 +10,19 @@ namespace {
 
 struct Checkpoint {
     std::string_view key;
-    int (GameData::*get)() const;
-    void (GameData::*set)(int);
+    int (SavedState::*get)() const;
+    void (SavedState::*set)(int);
 };
 
 const Checkpoint kCheckpoints[] = {
-    {"mCurCheckpointNew", &GameData::getCurCheckpointNew, &GameData::setCurCheckpointNew},
-    {"mMaxCheckpointNew", &GameData::getMaxCheckpointNew, &GameData::setMaxCheckpointNew},
-    {"mCurCheckpoint", &GameData::getCurCheckpoint, &GameData::setCurCheckpoint},
+    {"mCurCheckpointNew", &SavedState::getCurCheckpointNew, &SavedState::setCurCheckpointNew},
+    {"mMaxCheckpointNew", &SavedState::getMaxCheckpointNew, &SavedState::setMaxCheckpointNew},
+    {"mCurCheckpoint", &SavedState::getCurCheckpoint, &SavedState::setCurCheckpoint},
 };
+
+SavedState& progress() {
+    return *GameData::getInstance();
+}
 
 /// The digits of a key's start are its id, and the other characters its family.
 void applyFamilyItem(std::string_view key, std::string_view value) {
@@ -35,7 +39,7 @@ void applyFamilyItem(std::string_view key, std::string_view value) {
 
 void applyItem(std::string_view key, std::string_view value) {
     if (const auto* item = std::ranges::find(kCheckpoints, key, &Checkpoint::key); item != std::end(kCheckpoints)) {
-        if (const auto number = SyncedProgress::readNumber(value)) (GameData::getInstance()->*item->set)(*number);
+        if (const auto number = SyncedProgress::readNumber(value)) (progress().*item->set)(*number);
     } else if (key == SyncedProgress::kCoinsKey) {
         SyncedProgress::restoreCoins(value);
     } else {
@@ -48,7 +52,7 @@ void applyItem(std::string_view key, std::string_view value) {
 std::string CloudText::write() {
     std::string text;
     const auto add = [&text](std::string_view key, const auto& value) { text += fmt::format("{}:{}*", key, value); };
-    for (const Checkpoint& item : kCheckpoints) add(item.key, (GameData::getInstance()->*item.get)());
+    for (const Checkpoint& item : kCheckpoints) add(item.key, (progress().*item.get)());
     add(SyncedProgress::kCoinsKey, SyncedProgress::encodedCoins());
     for (const auto& [key, record] : SyncedProgress::records()) add(key, record);
     for (const std::string& key : SyncedProgress::ownedGuns()) add(key, "true");

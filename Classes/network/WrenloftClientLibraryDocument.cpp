@@ -16,23 +16,25 @@ constexpr const char* kProviders[] = {"fb", "gp", "ap"};
 /// Holds the path of a file that the game will delete, so it must never come from outside.
 constexpr char kRefusedKey[] = "preSaveImageFile";
 
-std::string authJson(const std::string& uid, LoginType type) {
-    if (type == kLoginNone) return "[]";
-    return "[" + JsonWriter().addText("provider", kProviders[type]).addText("providerUserId", uid).finish() + "]";
+void addAuthJson(JsonWriter& document, const std::string& uid, LoginType type) {
+    std::string login;
+    if (type != kLoginNone)
+        login = JsonWriter().addText("provider", kProviders[type]).addText("providerUserId", uid).finish();
+    document.addJson("accounts", "[" + login + "]");
 }
 
-std::string playerJson() {
-    return JsonWriter().addText("uuid", "0").addText("userName", "0").addText("avatarData", "0").finish();
+void addPlayerJson(JsonWriter& document) {
+    document.addJson("player", R"({"uuid":"0","userName":"0","avatarData":"0"})");
 }
 
-std::string propertiesJson() {
+void addPropertiesJson(JsonWriter& document) {
     JsonWriter properties;
     for (const auto& [key, text] : SyncedProgress::records()) properties.addText(key, text);
     properties.addText(SyncedProgress::kCoinsKey, SyncedProgress::encodedCoins());
     for (const std::string& key : SyncedProgress::ownedGuns()) properties.addFlag(key, true);
     for (const std::string& key : SyncedProgress::ownedSkins()) properties.addNumber(key, GameData::kSkinOwned);
     for (const std::string& key : SyncedProgress::ownedThemes()) properties.addFlag(key, true);
-    return properties.finish();
+    document.addJson("properties", properties.finish());
 }
 
 void logStep(std::string_view step) {
@@ -80,12 +82,11 @@ void applyProperty(WrenloftClientLibrary& client, const std::string& name, const
 std::string WrenloftClientLibrary::generateGameDataJSONString() const {
     const std::string uid = getLoginUid();
     const LoginType type = getLoginType();
-    const std::string properties = propertiesJson();
-    const auto documentOf = [&](const std::string& user) {
+    const auto documentOf = [type](const std::string& user) {
         JsonWriter document;
-        document.addJson("accounts", authJson(user, type));
-        document.addJson("player", playerJson());
-        document.addJson("properties", properties);
+        addAuthJson(document, user, type);
+        addPlayerJson(document);
+        addPropertiesJson(document);
         return document.finish();
     };
     Log::info("login-sequence WrenloftClientLibrary::generateGameDataJSONString={}", documentOf("(hidden)"));

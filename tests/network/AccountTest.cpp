@@ -1,0 +1,203 @@
+#include "NetworkTest.h"
+#include "app/BackgroundUpload.h"
+#include "app/Names.h"
+#include "network/AccountExports.h"
+#include "settings/ExitDialog.h"
+#include "songs/GunModel.h"
+#include "songs/SongManager.h"
+#include "songs/SongRecordManager.h"
+#include "songs/SongRecordModel.h"
+
+namespace {
+
+class AccountTest : public GameTest {
+protected:
+    static JavaClassDefinition& sdk() { return JavaVm::get().define(JavaClass::kLoginSdk); }
+    static void apply(const std::string& properties) {
+        account().parseGameDataJSONString(R"({"properties":{)" + properties + "}}");
+    }
+
+    Journal events;
+};
+
+void logIn(Driver& drive, LoginType provider) {
+    bool isAnswered = false;
+    account().loginServer(
+        provider, [&] { isAnswered = true; }, nullptr);
+    EXPECT_FALSE(isAnswered) << "before the next frame";
+    EXPECT_TRUE(drive.waitUntil([&] { return isAnswered; }));
+}
+
+TEST(LocalAccountTest, ProgressSurvivesAWipe) {
+    const TemporaryFolder save;
+    playSession(save, [](Driver& drive) {
+        logIn(drive, kLoginGoogle);
+        earnProgress();
+        player().setThemeUnlock(3, true);
+        account().uploadAllGameData();
+        drive.step();
+        player().deleteUserDefaultXML();
+    });
+    playSession(save, [](Driver& drive) {
+        EXPECT_FALSE(account().isThirdLogin());
+        EXPECT_EQ(account().getWrenLoftPlayerID(), "0");
+        account().uploadAllGameData();
+        logIn(drive, kLoginGoogle);
+        expectEarnedProgress();
+    });
+    playSession(save, [](Driver&) {
+        EXPECT_EQ(account().getLoginType(), kLoginGoogle);
+        expectEarnedProgress();
+        EXPECT_TRUE(player().getThemeUnlock(3));
+    });
+}
+
+TEST(LocalAccountTest, TheRewardIsPaidOnceAndAnOldUploadNeverUndoesProgress) {
+    const TemporaryFolder save;
+    playSession(save, [](Driver& drive) {
+        account().uploadAllGameData();
+        player().setGoldNum(40);
+        logIn(drive, kLoginGoogle);
+        EXPECT_EQ(player().getGoldNum(), 40);
+        logIn(drive, kLoginFacebook);
+        EXPECT_EQ(player().getGoldNum(), 340);
+        account().logoutServer(kLoginFacebook, nullptr, nullptr);
+        drive.step();
+    });
+    playSession(save, [](Driver& drive) {
+        logIn(drive, kLoginFacebook);
+        EXPECT_EQ(player().getGoldNum(), 340);
+    });
+}
+
+TEST_F(AccountTest, AFolderThatCannotBeWrittenFailsTheRequests) {
+    Files::write(saveFolder.path() + "account", "in the way");
+    player().setGoldNum(1);
+    account().uploadAllGameData(events.adding("saved"), events.adding("not saved"));
+    account().loginServer(kLoginFacebook, events.adding("in"), events.adding("not in"));
+    drive.step();
+    EXPECT_THAT(events.take(), ElementsAre("not saved", "not in"));
+    EXPECT_TRUE(player().getHasDataChanged());
+    EXPECT_FALSE(account().isThirdLogin());
+}
+
+TEST_F(AccountTest, TheExitDialogQuitsOnlyOnceTheUploadHasSucceeded) {
+    Files::write(saveFolder.path() + "account", "in the way");
+    show(ExitDialog::create());
+    drive.wait(0.5);
+    drive.tap("yes");
+    EXPECT_FALSE(Director::get().hasEnded());
+    Files::remove(saveFolder.path() + "account");
+    drive.tap("yes");
+    EXPECT_TRUE(Director::get().hasEnded());
+}
+
+TEST_F(AccountTest, GoingToTheBackgroundUploadsWhatHasChanged) {
+    JavaVm::get().define(JavaClass::kDevice).constant("getTotalMemory", std::int64_t{4096});
+    account().uploadAllGameData();
+    drive.step();
+    player().setGoldNum(120);
+    uploadInBackground();
+    EXPECT_THAT(Files::read(saveFolder.path() + "account/1.json").value(), HasSubstr("MTIw"));
+    drive.step();
+    EXPECT_NE(player().getLastBackgroundSaveDataTime(), 0);
+}
+
+TEST_F(AccountTest, AReplyServesTheLatestRequestOnceAndItsCallbackMayAskAgain) {
+    sdk().ignore<std::string>("saveWrenLoftPlayerInfo");
+    player().setGoldNum(1);
+    account().uploadAllGameData(events.adding("replaced"));
+    account().uploadAllGameData([&] { account().uploadAllGameData(events.adding("inner")); });
+    for (int reply = 0; reply < 3; ++reply) account().onSavePlayerInfoSuccess();
+    EXPECT_THAT(events.take(), ElementsAre("inner"));
+    EXPECT_FALSE(player().getHasDataChanged());
+}
+
+TEST_F(AccountTest, OnlyALargeDeviceUploadsAfterInitialising) {
+    JavaVm::get().define(JavaClass::kDevice).constant("getTotalMemory", std::int64_t{2048});
+    account().initData(events.adding("small"));
+    drive.wait(0.1);
+    EXPECT_EQ(account().getWrenLoftPlayerID(), "0");
+
+    JavaVm::get().define(JavaClass::kDevice).constant("getTotalMemory", std::int64_t{2049});
+    account().initData(events.adding("large"));
+    drive.wait(0.1);
+    EXPECT_EQ(account().getWrenLoftPlayerID(), "1");
+    EXPECT_THAT(events.take(), ElementsAre("large"));
+}
+
+TEST_F(AccountTest, TheOldestLoginStateIsHandedOverAndThenDeleted) {
+    Store::setString("wrenloft_player_id", "secret1");
+    Store::setString("third_sdk_login_uid", "secret2");
+    Store::setInt("third_sdk_login_type", 1);
+    Store::setBool("got_login_reward", true);
+    JavaVm::get().record();
+    account().initData();
+    EXPECT_THAT(JavaVm::get().takeCalls("handle"), ElementsAre("handleOldData(secret1, true, secret2, 1)"));
+    EXPECT_THAT(Store::keys(), testing::UnorderedElementsAre("wren_loft_player_id", "key_sdk_is_login",
+                                                             "key_sdk_login_uid", "key_sdk_login_type"));
+    drive.step();
+    EXPECT_THAT(Store::keys(), testing::Each(Not(testing::AnyOf(HasSubstr("key_sdk"), HasSubstr("loft")))));
+    EXPECT_THAT(readLog(), Not(HasSubstr("secret")));
+}
+
+TEST_F(AccountTest, TheDocumentHasTheServicesFormatAndItsIdStaysOutOfTheLog) {
+    const std::string head = R"("player":{"uuid":"0","userName":"0","avatarData":"0"},"properties":)";
+    sdk().constant("getLoginType", 7);
+    EXPECT_EQ(account().generateGameDataJSONString(), R"({"accounts":[],)" + head + R"({"golds_sec":"MA=="}})");
+
+    sdk().constant("getLoginType", 0).constant("getLoginUid", "se\"cret");
+    earnProgress();
+    player().setThemeUnlock(3, true);
+    const std::string document = account().generateGameDataJSONString();
+    EXPECT_EQ(document, R"({"accounts":[{"provider":"fb","providerUserId":"se\"cret"}],)" + head +
+                            R"({"song_record_2003":")" + kEarnedRecord +
+                            R"(","golds_sec":"MTI1MA==","gunUnlock3":true,"mCurSkinType_2":0,"Theme3":true}})");
+    account().onLoginServerSuccess(document);
+    apply(R"("mUserId":"secret","key_sdk_login_uid":"secret")");
+    EXPECT_THAT(readLog(), HasSubstr("providerUserId"));
+    EXPECT_THAT(readLog(), Not(HasSubstr("cret")));
+}
+
+TEST_F(AccountTest, BadDocumentsAndMembersChangeNothing) {
+    player().setGoldNum(77);
+    events.follow({notice::kGoldUp, notice::kUpdateOtherData, notice::kNotificationDownloadGameData});
+    const auto before = wholeSave();
+    for (const char* text : {"", "{", "[]", "{}", R"({"properties":[]})"}) account().parseGameDataJSONString(text);
+    account().logoutServer(kLoginGoogle, events.adding("out"), nullptr);
+    JavaVm::get().callNative(Java_cn_tonvale_toolkit_WrenloftClientLibrary_onLogoutServerSuccess, nullptr);
+    EXPECT_THAT(events.take(), ElementsAre("out"));
+
+    apply(R"("golds_sec":5,"golds_sec":"?","song_record_2003":{},"Theme5":true,"other":1,)"
+          R"("preSaveImageFile":"/home/ada/thesis")");
+    EXPECT_THAT(events.take(), ElementsAre("notification_downloadGameData"));
+    EXPECT_EQ(wholeSave(), before);
+}
+
+TEST_F(AccountTest, EachMemberFollowsTheRuleOfItsName) {
+    SongRecordModel* record = SongRecordManager::getInstance()->getRecord(2003);
+    record->setAllBestScore(5);
+    player().setCurGun(2);
+    player().setCurSkin(4);
+    player().setGoldNum(500);
+    events.follow({notice::kGoldUp, notice::kUpdateOtherData, notice::kNotificationDownloadGameData,
+                   notice::kSettingLayerUpdateCountry, notice::kSettingLayerUpdateProfile});
+    apply(R"("song_record_2003":"1;42","gunUnlock4":"true","gunUnlock5":false,"gunUnlock6":1,"gunUnlock999":true,)"
+          R"("mCurSkinType_5":"0","mCurSkinType_99":0,"Theme4":true,"golds_sec":"MTIw","nickname":"Ada",)"
+          R"("got_login_reward":"true")");
+
+    EXPECT_EQ(record->getBestScore(), 42);
+    EXPECT_EQ(record->getAllBestScore(), 5);
+    for (const int gun : {4, 5, 6}) EXPECT_EQ(SongManager::getInstance()->findGun(gun)->getGunType() == 0, gun == 4);
+    EXPECT_TRUE(Store::getBool("gunUnlock999") && Store::getBool("Theme4"));
+    EXPECT_EQ(player().getCurGun(), 2);
+    EXPECT_EQ(player().getCurSkin(), 4);
+    EXPECT_THAT(account().generateGameDataJSONString(), HasSubstr(R"("mCurSkinType_5":0)"));
+    EXPECT_EQ(player().getGoldNum(), 120);
+    EXPECT_EQ(Store::getString("nickname"), "Ada");
+    EXPECT_TRUE(account().isGotLoginReward());
+    EXPECT_THAT(events.take(), ElementsAre("gold_up", "update_other_data", "notification_downloadGameData",
+                                           "SettingLayer_update_country", "SettingLayer_update_profile"));
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "NetworkTest.h"
+#include "app/Names.h"
+#include "core/Clock.h"
+
+namespace {
+
+using TimeTest = GameTest;
+
+void askTime() {
+    player().onHttpRequest();
+    finishTransfers();
+}
+
+TEST(OfflineDayTest, TheDayChangesOnceForEachRun) {
+    const TemporaryFolder save;
+    playSession(save, [](Driver&) {
+        askTime();
+        EXPECT_EQ(player().getCurDay(), 68);
+        EXPECT_FALSE(player().getSignInState()) << "no earlier day is known";
+        EXPECT_FALSE(player().getIsSignIn()) << "before the first game";
+        player().setIsFirstGame(false);
+        player().setCurDayFullNum(3);
+        player().setShowPromoDialogNum(2);
+        Driver::setDate("2026-03-11");
+        askTime();
+        EXPECT_EQ(player().getCurDay(), 68);
+    });
+    playSession(save, [](Driver&) {
+        askTime();
+        EXPECT_EQ(player().getCurDayFullNum(), 3) << "still the same day";
+    });
+    playSession(save, [](Driver&) {
+        Driver::setDate("2026-03-11");
+        askTime();
+        EXPECT_EQ(player().getCurDay(), 69);
+        EXPECT_EQ(player().getFirebaseDay(), 2);
+        EXPECT_EQ(player().getCurDayFullNum() + player().getShowPromoDialogNum(), 0);
+        EXPECT_TRUE(player().getSignInState());
+        EXPECT_TRUE(player().getIsSignIn());
+    });
+}
+
+TEST_F(TimeTest, ARealServiceGivesTheOffsetAndTheLocalDay) {
+    Journal requests;
+    const LoopbackServer server([&](httplib::Server& routes) {
+        routes.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+            requests.add(request.target);
+            response.set_content(R"({"data":{"t":"1700000000999"}})", "application/json");
+        });
+    });
+    Addresses::get().timeService = server.url();
+    JavaVm::get().define(JavaClass::kFunctions).constant("getGmtTimeZone", 8 * 3600);
+    Clock::setManual(1699999990);
+    askTime();
+    EXPECT_THAT(requests.take(), ElementsAre("/rest/api3.do?api=mtop.common.getTimestamp"));
+    EXPECT_TRUE(player().getHttpComplete());
+    EXPECT_EQ(Store::getInt("mJetLag"), 10);
+    EXPECT_EQ(Store::getInt("mCurDay"), 318);
+}
+
+TEST_F(TimeTest, SecondsOutgrow32Bits) {
+    Driver::setDate("2040-02-01");
+    askTime();
+    EXPECT_EQ(player().getCurDay(), 31);
+    EXPECT_EQ(player().getJetLag(), 0);
+}
+
+TEST_F(TimeTest, ABadReplyIsAFailureThatChangesNothing) {
+    Journal posts;
+    posts.follow({notice::kSetSongUnlock});
+    askTime();
+    posts.take();
+    const auto before = wholeSave();
+    const Http::LocalReply replies[] = {
+        {500, R"({"data":{"t":"1700000000000"}})"},
+        {200, ""},
+        {200, R"({"data":[]})"},
+        {200, R"({"data":{"t":1700000000000}})"},
+        {200, R"({"data":{"t":""}})"},
+        {200, R"({"data":{"t":"17 o'clock"}})"},
+    };
+    for (const Http::LocalReply& reply : replies) {
+        Http::serveLocally(Addresses::get().timeService, [&] { return reply; });
+        askTime();
+        EXPECT_FALSE(player().getHttpComplete()) << reply.body;
+        EXPECT_THAT(posts.take(), ElementsAre("setSongUnlock"));
+    }
+    EXPECT_EQ(wholeSave(), before);
+}
+
+TEST_F(TimeTest, SongsFallIntoThreeOpeningTimes) {
+    Store::setInt("mOpenTime", 1);
+    Store::setInt("mOpenTime19", 19);
+    Store::setInt("mOpenTime23", 23);
+    for (const auto& [song, time] : {std::pair{2085, 1}, {2086, 19}, {2090, 19}, {2091, 23}, {2095, 23}, {2096, 1}}) {
+        EXPECT_EQ(player().getOpenTime(song), time) << song;
+    }
+}
+
+}  // namespace
