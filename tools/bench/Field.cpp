@@ -107,6 +107,8 @@ double measureHitOffset() {
 }
 
 // The mixer moves on a buffer at a time, so the two ends are the medians of some seconds.
+// Without a sound card the music follows the real clock. SDL's dummy driver is no stand-in: it runs at a pace of its
+// own.
 double measureMusicDrift() {
     using namespace std::chrono;
     constexpr std::size_t kFramesPerEnd = 240;

@@ -18,7 +18,9 @@ namespace {
 /// How far the sight is moved in a frame at most.
 constexpr float kTopSpeed = 70;
 /// A meteor that passes farther from the sight than this does not strike.
-constexpr float kMeteorClearance = 100;
+constexpr float kMeteorClearance = 104;
+/// Above the line.
+constexpr float kStrikeHeight = 80;
 
 struct Target {
     float x;
@@ -53,13 +55,14 @@ std::optional<Target> nextPickUp(const BlocksLayer& field) {
 float clearOfMeteors(const BlocksLayer& field, float x) {
     for (const Hazard* hazard : field.getHazards()) {
         const float height = hazard->getPositionY() - field.getLineHeight();
-        if (!hazard->isMeteor() || height < -30 || height > 350) continue;
+        if (!hazard->isMeteor() || height < 15 || height > 260) continue;
         const float slope = std::tan(toRadians(hazard->getRotation()));
-        const float crossing = hazard->getPositionX() - (height - std::min(height, 70.0f)) * slope;
-        if (std::abs(x - crossing) >= kMeteorClearance) continue;
-        const bool goesLeft =
-            crossing > field.getWidth() - 2 * kMeteorClearance || (x < crossing && crossing > 2 * kMeteorClearance);
-        return crossing + (goesLeft ? -kMeteorClearance : kMeteorClearance);
+        const float crossing = hazard->getPositionX() - (height - kStrikeHeight) * slope;
+        // At the last moment there is no time to change sides.
+        const float side = height < 180 ? field.getSight()->getPositionX() : x;
+        const float room = kMeteorClearance + field.getSight()->getWidth() / 2;
+        const bool keepsLeft = crossing > field.getWidth() - room || (side < crossing && crossing > room);
+        return keepsLeft ? std::min(x, crossing - kMeteorClearance) : std::max(x, crossing + kMeteorClearance);
     }
     return x;
 }
