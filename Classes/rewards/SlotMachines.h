@@ -1,0 +1,99 @@
+// The three-reel slot machine, over the home scene. It builds itself when it enters and removes itself.
+//  - A spin costs coins (three times a day), a video, or the player's free spin, which always ends on an item.
+//  - The outcome is drawn, and an item granted, when the spin starts; coins are credited when the reels have stopped.
+//  - No button answers from the start of a spin until its reward has been shown.
+#pragma once
+
+#include <array>
+
+#include "scene/Node.h"
+
+class MySprite;
+
+class SlotMachines : public Node {
+public:
+    /// In their order on a reel. An item takes three alike; coins are paid for each reel.
+    enum Symbol : int { kNothing = 1, kSkin, kGun, kSong, kFewCoins, kManyCoins };
+    static constexpr int kSymbolCount = 6;
+    static constexpr int kSpinPrice = 200;
+    static constexpr int kCoinSpinsPerDay = 3;
+
+    static SlotMachines* create() { return make<SlotMachines>(); }
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    static constexpr float kSymbolSpacing = 175;
+    static constexpr int kNoPrize = -1;
+    static constexpr char kBanner[] = "mRewardSp";
+    static constexpr char kCloseGuard[] = "mRewardSpMc";
+    static constexpr char kPrizePage[] = "mNodeMc";
+    static constexpr Color kOnGold{190, 54, 1};
+
+    struct Reel {
+        /// Symbol 1 first.
+        std::array<Node*, kSymbolCount> symbols{};
+        /// Still to run in this spin.
+        int steps = 0;
+        /// The symbol that it shows, or will stop on.
+        int rewardNum = kNothing;
+
+        void addSteps(int count);
+    };
+
+    // The machine and its buttons.
+    void initView();
+    void raiseTopBar();
+    void addCabinet();
+    void addReels();
+    void addButtons();
+    MySprite* addShiningButton(const char* name, const char* key, float x, Callback<> onClick);
+    void onSetBtnVisible();
+    void onSetBtnColor(bool spinning);
+    bool isBusy() const { return mIsSpinning || mIsShowingResult || mIsClosing; }
+    void onCloseClick();
+    void onGoldClick();
+    void onVideoClick();
+    void onFreeClick();
+
+    // A spin.
+    void onStarSlotMachines();
+    void drawOutcome();
+    void grantItem();
+    void replaceReward();
+    /// The symbol that all three reels share, else 0.
+    int getTriple() const;
+    void scheduleStep(int reel, float wait);
+    void updateSlotMachines(int reel, float sinceLastStep);
+    void onOverSlotMachines();
+
+    // Its result.
+    void onUpdateOverSlotMachines();
+    void showCoinWin(int coins);
+    void showItemWin(Symbol item);
+    void showNoWin();
+    Node* addBanner(std::string_view picture);
+    void onSlotMachinesReward();
+    void showPrizeCard();
+    void addPrize(Node* card) const;
+    void onQuitBoxCallback();
+
+    std::array<Reel, 3> mReels;
+    Node* mMachineNode = nullptr;
+    Node* mLever = nullptr;
+    MySprite* mGoldButton = nullptr;
+    MySprite* mVideoButton = nullptr;
+    MySprite* mFreeButton = nullptr;
+
+    bool mIsSpinning = false;
+    bool mIsShowingResult = false;
+    bool mIsClosing = false;
+    bool mIsFreeSpin = false;
+    int mPrizeSkinId = kNoPrize;
+    int mPrizeGunId = kNoPrize;
+    int mPrizeSongId = kNoPrize;
+
+    int mTopBarZOrder = 200;
+    bool mTopBarShowCoins = true;
+};
