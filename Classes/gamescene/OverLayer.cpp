@@ -18,6 +18,12 @@ using Songs = OverLayer::Songs;
 
 constexpr char kRowName[] = "content";
 constexpr float kRowPitch = 152;
+/// Lets the last row scroll clear of the page's buttons, which stand on the list's lower edge.
+constexpr float kTailRoom = 90;
+
+float roomBelow(int index) {
+    return index == OverLayer::kRows - 1 ? kTailRoom : 0;
+}
 
 /// Up to `count` of the songs, in an order that `roll` fixes.
 Songs draw(Songs songs, std::size_t count, std::size_t roll) {
@@ -68,7 +74,7 @@ void OverLayer::initView() {
     mTableView = put(this, vkrUITableView::create({width, mHeight}, {width, 200}), {});
     mTableView->setCellProcessCallback([this](TableViewCell* reused) { _cellProcess(reused); });
     mTableView->setTabelViewNonFixCellSizeCallback([this, width](TableView*, int index) {
-        return GameData::getRecordSize(itemAt(index), {width, kRowPitch});
+        return GameData::getRecordSize(itemAt(index), {width, kRowPitch + roomBelow(index)});
     });
 }
 
@@ -89,17 +95,18 @@ SongRecordModel* OverLayer::itemAt(int index) const {
 
 void OverLayer::_cellProcess(TableViewCell* reused) {
     TableViewCell* cell = reused ? reused : mTableView->addCell();
-    if (SongRecordModel* record = itemAt(mTableView->mCurrentIndex)) {
-        addOrUpdateItem(*cell, record);
+    const int index = mTableView->mCurrentIndex;
+    if (SongRecordModel* record = itemAt(index)) {
+        addOrUpdateItem(*cell, record)->setPositionY(roomBelow(index));
     } else {
         cell->removeChildByName(kRowName);
     }
 }
 
-void OverLayer::addOrUpdateItem(TableViewCell& cell, SongRecordModel* record) {
+Node* OverLayer::addOrUpdateItem(TableViewCell& cell, SongRecordModel* record) {
     if (auto* row = cell.getChildByName<SongSelectItem>(kRowName)) {
         row->updateRecord(record);
-        return;
+        return row;
     }
     const Size size = GameData::getRecordSize(record, SongSelectItem::kSize);
     SongSelectItem* row = SongSelectItem::create(record, size, kSongItemPlain, kSongWayResult);
@@ -109,4 +116,5 @@ void OverLayer::addOrUpdateItem(TableViewCell& cell, SongRecordModel* record) {
     });
     put(&cell, row, cell.at(0.5f, 0), {.anchor = anchor::kBottom, .name = kRowName, .tag = 1});
     if (mIsFirstFill) GameData::addNodeRunAction(row);
+    return row;
 }

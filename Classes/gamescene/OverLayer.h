@@ -33,7 +33,7 @@ private:
     void initLevelItems();
     SongRecordModel* itemAt(int index) const;
     void _cellProcess(TableViewCell* reused);
-    void addOrUpdateItem(TableViewCell& cell, SongRecordModel* record);
+    Node* addOrUpdateItem(TableViewCell& cell, SongRecordModel* record);
     void onNewSongGameAgain() { mGameSceneCallback(); }
 
     const float mHeight;

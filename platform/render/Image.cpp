@@ -96,16 +96,16 @@ Image::Image(int columns, int rows) : width(columns), height(rows), pixels(std::
 Image Image::decode(std::string_view file) {
     if (!measure(file)) return {};
     SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Only a palette or a colour key needs a surface in between; fresh memory is the dearest part of decoding.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return {};
 
     Image image(surface->w, surface->h);
-    const std::size_t rowBytes = std::size_t{4} * image.width;
-    for (int row = 0; row < image.height; ++row) {
-        std::memcpy(&image.pixels[row * rowBytes], static_cast<char*>(surface->pixels) + row * surface->pitch,
-                    rowBytes);
+    if (SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), 4 * image.width) != 0) {
+        return {};
     }
     multiplyByAlpha(image.pixels);
     return image;

@@ -1,5 +1,5 @@
 // From lifting the finger off a row's Start button to the first drawn frame of the game scene. It is the launch's
-// first game, so none of the scene's pictures has been loaded.
+// first game, so the scene's own pictures have yet to be decoded.
 #include <stdexcept>
 
 #include "Benchmark.h"
@@ -27,7 +27,10 @@ double measureSongStart() {
                                      {"refresh_slotmachines", "2026_3_10"}}) {
         Store::setString(key, value);
     }
+    // The screens before it are drawn too, as they are in a window.
     drive.launch();
+    drive.wait(1);
+    Snapshot::ofScene();
     drive.until("Start", 30);
     drive.wait(1);
     const Node* start = drive.expect("Start#1");
