@@ -1,7 +1,7 @@
 // From the start of the process to the first drawn frame, as a multiple of the time that a bare window takes.
 // Only the game is charged for loading a program and its libraries.
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -49,23 +49,25 @@ int showFirstFrame(const TemporaryFolder& save) {
     return stopHere(Finder::find("NewUi/SplashScene/logo.png") != nullptr);
 }
 
-double medianMilliseconds(const std::function<int()>& process) {
-    std::array<double, 7> times{};
-    for (double& time : times) {
-        time = millisecondsOf([&] {
-            if (runInChildProcess(process) != EXIT_SUCCESS) throw std::runtime_error("no frame was drawn");
-        });
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+void keepFastest(double& fastest, const std::function<int()>& process) {
+    fastest = std::min(fastest, millisecondsOf([&] {
+                           if (runInChildProcess(process) != EXIT_SUCCESS)
+                               throw std::runtime_error("a process of the launch failed");
+                       }));
 }
 
 double measureLaunch() {
     setenv("SDL_VIDEODRIVER", "offscreen", false);
     setenv("SDL_AUDIODRIVER", "dummy", false);
     const TemporaryFolder save;
-    const double game = medianMilliseconds(loadProgram) + medianMilliseconds([&] { return showFirstFrame(save); });
-    return game / medianMilliseconds(showBareWindow);
+    double load = HUGE_VAL, game = HUGE_VAL, bare = HUGE_VAL;
+    // In turns, so that a busy spell of the machine hits both sides.
+    for (int round = 0; round < 10; ++round) {
+        keepFastest(load, loadProgram);
+        keepFastest(game, [&] { return showFirstFrame(save); });
+        keepFastest(bare, showBareWindow);
+    }
+    return (load + game) / bare;
 }
 
 const Benchmark kLaunch("launch_ratio", measureLaunch);
