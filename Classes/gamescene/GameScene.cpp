@@ -76,7 +76,7 @@ void GameScene::onkeyBack() {
 }
 
 void GameScene::initBgLoading() {
-    Sprite* cover = addSprite(this, "NewUi/SplashScene/di.jpg", winSize().center(), {.z = 10});
+    Sprite* cover = addSprite(this, "NewUi/SplashScene/di.jpg", winSize().center(), {.scale = 2, .z = 10});
     cover->runAction(sequence(fadeOut(0.3f), removeSelf()));
 }
 

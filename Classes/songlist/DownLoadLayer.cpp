@@ -64,7 +64,7 @@ void DownLoadLayer::onExit() {
 }
 
 void DownLoadLayer::initView() {
-    addCentered(this, "NewUi/SplashScene/di.jpg", {.z = -1});
+    addCentered(this, "NewUi/SplashScene/di.jpg", {.scale = 2, .z = -1});
     addDemonstration();
     addStatus();
     mCloseButton = addButton(this, "downLoad/guanbi.png", at(0.908f, 0.952f), [this] { onClose(); },

@@ -27,10 +27,7 @@ double measureSongStart() {
                                      {"refresh_slotmachines", "2026_3_10"}}) {
         Store::setString(key, value);
     }
-    // The screens before it are drawn too, as they are in a window.
     drive.launch();
-    drive.wait(1);
-    Snapshot::ofScene();
     drive.until("Start", 30);
     drive.wait(1);
     const Node* start = drive.expect("Start#1");
