@@ -81,7 +81,7 @@ void SplashScene::addArtwork() {
     const Size window = winSize();
     // Covered by the backdrop: this loads the wait spinner's picture before it is needed.
     addSprite(this, "circle_progress.png", {}, {.z = -1});
-    addSprite(this, "NewUi/SplashScene/di.png", window.center(), {.scale = 0.77f, .z = -1});
+    addSprite(this, "NewUi/SplashScene/di.png", window.center(), {.scale = 4 / 3.0f, .z = -1});
     addSprite(this, "NewUi/SplashScene/logo.png", window.at(0.5f, 0.78f), {.scale = 0.6f});
     addLabel(this, "please_earphone", 40, window.at(0.5f, 0.35f), {.align = HAlign::Center, .maxWidth = 660});
     addSprite(this, "NewUi/SplashScene/erji.png", window.at(0.5f, 0.23f), {.scale = 0.73f});
