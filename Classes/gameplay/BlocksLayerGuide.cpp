@@ -156,6 +156,7 @@ void BlocksLayer::onBackCallback() {
     // The loop, and whatever the reward stage has yet to do.
     unscheduleAll();
     mIsInvincible = false;
+    mIsGameOver = true;
     Audio::pauseMusic();
     SongRecordManager::getInstance()->finishGamePlay(0, 0);
     SongRecordManager::getInstance()->setIsGamePlaying(false);

@@ -82,7 +82,7 @@ void BlocksLayer::onDownLoadLayerCallBack() {
 }
 
 bool BlocksLayer::startGame() {
-    if (mIsStarted || !isOnStage()) return false;
+    if (mIsStarted || mIsInterfaceCleared || !isOnStage()) return false;
     const SongModel* song = SongManager::getInstance()->getSong();
     if (!song) {
         Log::warn("The field cannot start without a song");

@@ -132,6 +132,8 @@ TEST_F(FieldRun, GivingUpInTheRewardStageEndsIt) {
     field->onZtCallback();
     drive.wait(0.3);
     drive.tap("Give up");
+    touch();
+    EXPECT_FALSE(Audio::isMusicPlaying());
     drive.wait(8);
     EXPECT_EQ(field.exits, 1);
     EXPECT_EQ(field.finishes, 0);
