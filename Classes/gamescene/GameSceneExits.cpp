@@ -9,6 +9,7 @@
 #include "home/HomeScene.h"
 #include "myad/FirebaseAnalyticsService.h"
 #include "player/GameData.h"
+#include "rewards/BossScene.h"
 #include "songs/SongManager.h"
 
 namespace {
@@ -78,9 +79,12 @@ bool GameScene::checkNeedShowBoss() const {
     return games != 0 && games % kBossInterval == 0;
 }
 
-void GameScene::showBossScene([[maybe_unused]] int type) {
+void GameScene::showBossScene(int type) {
     GameData::getInstance()->mOverGameNum = 0;
-    // TODO(BossScene): BossScene* boss = BossScene::create(); boss->setType(type); Director::get().replaceScene(boss);
+    BossScene* boss = BossScene::create();
+    if (!boss) return;
+    boss->setType(type);
+    Director::get().replaceScene(boss);
 }
 
 void GameScene::exitToHome() {
