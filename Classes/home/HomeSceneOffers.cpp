@@ -8,6 +8,7 @@
 #include "player/GameData.h"
 #include "rewards/BadgeShow.h"
 #include "rewards/SignInDialog.h"
+#include "rewards/SlotMachines.h"
 #include "songlist/TopBarLayer.h"
 
 /// At most one prompt; then a pending badge; then the menu music.
@@ -76,7 +77,7 @@ bool HomeScene::getRefreshSlotMachines() {
 
 void HomeScene::addSlotMachines(std::string_view event) {
     if (getChildByName(nodeName::kSlotMachines)) return;
-    // TODO(SlotMachines): addChild(SlotMachines::create(), 2001, nodeName::kSlotMachines);
+    addChild(SlotMachines::create(), 2001, nodeName::kSlotMachines);
     analytics().trackEvent(event);
 }
 
