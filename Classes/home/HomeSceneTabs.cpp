@@ -3,6 +3,7 @@
 
 #include "gui/Kit.h"
 #include "player/GameData.h"
+#include "shop/TwistedEgg.h"
 #include "songlist/LevelLayer.h"
 #include "songlist/TopBarLayer.h"
 #include "songs/SongRecordManager.h"
@@ -131,11 +132,11 @@ void HomeScene::onSongListCallBack() {
 }
 
 void HomeScene::addShop() {
-    // TODO(TwistedEgg): auto* shop = TwistedEgg::create();
-    // shop->setBackCallback([this] { pressTab(homeButton::kSong); });
-    // shop->setGunCallback([this] { onGunCallBack(); });
-    // shop->setSkinCallback([this] { onSkinCallBack(); });
-    // shop->setThemeCallback([this] { onThemeCallBack(); });
-    // addChild(shop, 100, nodeName::kTwistedEgg);
-    // shop->showNode(0);
+    auto* shop = TwistedEgg::create();
+    shop->setBackCallback([this] { pressTab(homeButton::kSong); });
+    shop->setGunCallback([this] { onGunCallBack(); });
+    shop->setSkinCallback([this] { onSkinCallBack(); });
+    shop->setThemeGunCallback([this] { onThemeCallBack(); });
+    addChild(shop, 100, nodeName::kTwistedEgg);
+    shop->showNode(TwistedEgg::kGunPage);
 }

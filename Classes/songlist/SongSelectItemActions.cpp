@@ -6,6 +6,7 @@
 #include "myad/RewardedVideo.h"
 #include "player/GameData.h"
 #include "rewards/CollectRewardDialog.h"
+#include "rewards/RewardCoins.h"
 #include "songlist/DownLoadLayer.h"
 #include "songlist/SongRows.h"
 #include "songs/SongIds.h"
@@ -108,7 +109,7 @@ void SongSelectItem::unlockWithCoins() {
     trackSongEvent("SONG_UNLOCK_GOLD_CLICK", id);
     analytics().trackEvent("SONG_GOLD_CLICK_UNLOCK");
     if (player->getGoldNum() < mRecord->getUnlockValue()) {
-        // TODO(RewardCoins): if (player->adSwitch) runningScene()->addChild(RewardCoins::create(), 10000);
+        if (player->adSwitch) runningScene()->addChild(RewardCoins::create(), 10000);
         return;
     }
 

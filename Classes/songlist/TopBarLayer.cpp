@@ -4,7 +4,9 @@
 #include "myad/FunctionLibrary.h"
 #include "myad/RewardedVideo.h"
 #include "player/GameData.h"
+#include "player/GoldAdRefill.h"
 #include "rewards/CollectRewardDialog.h"
+#include "rewards/RewardCoins.h"
 #include "songlist/TopBarManager.h"
 #include "songs/SongManager.h"
 
@@ -84,7 +86,7 @@ void TopBarLayer::updateView() {
 void TopBarLayer::onGoldCallback() {
     if (!GameData::getInstance()->adSwitch || !mCurShowRewardCoins || findInScene(kOfferName)) return;
     playClick();
-    // TODO(RewardCoins): runningScene()->addChild(RewardCoins::create(), 110, kOfferName);
+    runningScene()->addChild(RewardCoins::create(), 110, kOfferName);
 }
 
 void TopBarLayer::onLevelCallback() {
@@ -112,28 +114,18 @@ void TopBarLayer::addVideoBtn() {
 }
 
 void TopBarLayer::onUpdateAdTime() {
-    GameData* player = GameData::getInstance();
-    const int videos = player->getShowGoldAdNum();
-    if (videos >= GameData::kMaxGoldAds) return;
-
-    const int remaining = player->getShenyuTime();
-    if (videos < 1) showCountdown(std::max(remaining, 0));
-    if (remaining > 0 || mRefillHandled) return;
-
-    mRefillHandled = true;
-    player->setShowGoldAdNum(videos + 1 - remaining / GameData::kGoldAdRefillSeconds);
-    postNotification(notice::kSetSongUnlock);
+    if (GameData::getInstance()->getShowGoldAdNum() < 1) showCountdown();
+    refillGoldAds();
 }
 
-void TopBarLayer::showCountdown(int seconds) {
+void TopBarLayer::showCountdown() {
     mVideoLabel->setScale(0.85f);
     mVideoLabel->setColor(Color::White);
     mVideoLabel->setPositionX(49);
-    mVideoLabel->setString(fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60));
+    mVideoLabel->setString(goldAdCountdown());
 }
 
 void TopBarLayer::setSongUnlock() {
-    mRefillHandled = false;
     if (GameData::getInstance()->getShowGoldAdNum() > 0) postNotification(notice::kOnAdGoldCallBack);
 }
 

@@ -53,7 +53,7 @@ private:
     void onVideoCallback();
     void payForVideo();
     void onUpdateAdTime();
-    void showCountdown(int seconds);
+    void showCountdown();
     void setSongUnlock();
 
     RefPtr<MySelfLabelTTF> mGoldLabel;
@@ -62,6 +62,4 @@ private:
     RefPtr<MySprite> mVideoButton;
     RefPtr<MySelfLabelTTF> mVideoLabel;
     float mVideoScale = 1;
-    /// A due refill has been credited, and "setSongUnlock" has not answered yet.
-    bool mRefillHandled = false;
 };
