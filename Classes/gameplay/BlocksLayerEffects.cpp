@@ -8,6 +8,7 @@
 #include "gameplay/ThemeScenery.h"
 #include "gameplay/TileLook.h"
 #include "gui/Kit.h"
+#include "gui/ShootingStars.h"
 #include "myad/FunctionLibrary.h"
 #include "player/GameData.h"
 #include "render/TextureCache.h"
@@ -102,16 +103,7 @@ void BlocksLayer::addFlashing() {
 }
 
 void BlocksLayer::addLx() {
-    const Size window = winSize();
-    for (int left = Random::between(1, 3); left > 0; --left) {
-        const auto lift = static_cast<float>(Random::between(0, static_cast<int>(window.height * 0.25f)));
-        const float wait = Random::unit();
-        const float seconds = Random::real(1, 2);
-        addSprite(this, "bg/lx.png", window.at(1, 0.75f) + Vec2(0, lift), {.opacity = 0})
-            ->runAction(sequence(delay(wait), fadeIn(0), spawn(moveBy(seconds, window.at(-1, -1)), fadeOut(seconds)),
-                                 removeSelf()));
-    }
-    scheduleOnce(&BlocksLayer::addLx, static_cast<float>(Random::between(3, 6)));
+    scheduleOnce(&BlocksLayer::addLx, launchShootingStars(this));
 }
 
 void BlocksLayer::updateShake() {

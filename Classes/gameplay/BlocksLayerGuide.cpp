@@ -8,6 +8,7 @@
 #include "home/HomeScene.h"
 #include "io/Audio.h"
 #include "player/GameData.h"
+#include "settings/SensitivityDialog.h"
 #include "songs/SongManager.h"
 #include "songs/SongRecordManager.h"
 
@@ -201,7 +202,5 @@ void BlocksLayer::addSensitivity(bool visible, bool fade) {
 }
 
 void BlocksLayer::onSensitivityClick() {
-    if (findInScene(nodeName::kSensitivityLayer)) return;
-    // TODO(SensitivityDialog): runningScene()->addChild(SensitivityDialog::create(), 1100,
-    // nodeName::kSensitivityLayer);
+    SensitivityDialog::open(runningScene());
 }

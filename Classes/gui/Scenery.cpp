@@ -31,3 +31,8 @@ Sprite* addScenery(Node* parent, int strip, int sky) {
     return addSprite(parent, sceneryPicture(strip, sky), {winSize().width / 2, -4},
                      {.anchor = anchor::kBottom, .name = kSceneryName, .scale = 2, .z = -1});
 }
+
+Sprite* addPageBackdrop(Node* parent) {
+    const std::string picture = fmt::format("SongBg/{}.jpg", GameData::getInstance()->getNewBg());
+    return addSprite(parent, picture, winSize().center(), {.name = "SongBg", .z = -1});
+}

@@ -20,3 +20,6 @@ Sprite* addSky(Node* parent, std::string_view name, int sky);
 /// One of the sky's four strips, at random, at z -1.
 Sprite* addScenery(Node* parent);
 Sprite* addScenery(Node* parent, int strip, int sky);
+
+/// The quiet picture that goes with the current sky, behind pages of rows, at z -1.
+Sprite* addPageBackdrop(Node* parent);

@@ -102,10 +102,6 @@ private:
     // Settings (HomeSceneSettings.cpp).
     void addSetLayer();
     void onExitItemClick();
-    static void onPrivacyClick();
-    static void onVoiceChanged(bool on);
-    static void onVibrationChanged(bool on);
-    void onLanguageSetClick();
     void onLanguageBack();
     void onRatingClick();
     void onFeedbackClick();

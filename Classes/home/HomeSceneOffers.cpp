@@ -9,6 +9,7 @@
 #include "rewards/BadgeShow.h"
 #include "rewards/SignInDialog.h"
 #include "rewards/SlotMachines.h"
+#include "settings/EvaluationDialog.h"
 #include "songlist/TopBarLayer.h"
 
 /// At most one prompt; then a pending badge; then the menu music.
@@ -18,9 +19,9 @@ void HomeScene::showTcDialog() {
         addSignInDialog([this] { addShowBadgeHint(); });
     } else if (player->isShowRate()) {
         player->setEvaluationState(false);
-        // TODO(EvaluationDialog): auto* prompt = EvaluationDialog::create();
-        // prompt->setFinishCallback([this] { addShowBadgeHint(); });
-        // addChild(prompt, kDialogZ, nodeName::kEvaluationDialog);
+        auto* prompt = EvaluationDialog::create();
+        prompt->setFinishCallback([this] { addShowBadgeHint(); });
+        addChild(prompt, kDialogZ, nodeName::kEvaluationDialog);
     } else {
         addShowBadgeHint();
     }

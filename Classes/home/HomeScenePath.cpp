@@ -8,6 +8,7 @@
 #include "myad/FirebaseAnalyticsService.h"
 #include "myad/FunctionLibrary.h"
 #include "player/GameData.h"
+#include "settings/SensitivityDialog.h"
 #include "songlist/DownLoadLayer.h"
 #include "songs/CheckpointModel.h"
 #include "songs/SongManager.h"
@@ -100,8 +101,7 @@ void HomeScene::addSensitivity(bool visible) {
 }
 
 void HomeScene::onSensitivityClick() {
-    if (getChildByName(nodeName::kSensitivityLayer)) return;
-    // TODO(SensitivityDialog): addChild(SensitivityDialog::create(), kDialogZ, nodeName::kSensitivityLayer);
+    SensitivityDialog::open(this);
 }
 
 void HomeScene::addSongUnLayer(const Node& anchor) {

@@ -1,25 +1,25 @@
-// The settings page, and what its rows do.
+// The settings page, and what its rows do here.
 #include "home/HomeScene.h"
 
-#include "gui/Kit.h"
-#include "io/Addresses.h"
-#include "io/Audio.h"
-#include "myad/FunctionLibrary.h"
-#include "player/GameData.h"
+#include "app/Names.h"
+#include "settings/EvaluationDialog.h"
+#include "settings/OpinionDialog.h"
+#include "settings/SettingActions.h"
+#include "settings/SettingLayer.h"
 #include "songlist/TopBarLayer.h"
+
+namespace {
+constexpr int kPageZ = 110;
+}
 
 void HomeScene::addSetLayer() {
     mTopBar->setShowRewardCoins(false);
-    // TODO(SettingLayer): auto* page = SettingLayer::create();
-    // page->setExitCallback([this] { onExitItemClick(); });
-    // page->setPrivacyCallback(onPrivacyClick);
-    // page->setVoiceCallback(onVoiceChanged);
-    // page->setVibrationCallback(onVibrationChanged);
-    // page->setLanguageCallback([this] { onLanguageSetClick(); });
-    // page->setRatingCallback([this] { onRatingClick(); });
-    // page->setCopyrightCallback(playClick);
-    // page->setFeedbackCallback([this] { onFeedbackClick(); });
-    // addChild(page, 110, nodeName::kSettingLayer);
+    SettingLayer* page = SettingActions::createPage();
+    page->setBackCallback([this] { onExitItemClick(); });
+    page->setLanguageCallback([this] { SettingActions::openLanguageChoice(kPanelZ, [this] { onLanguageBack(); }); });
+    page->setRatingCallback([this] { onRatingClick(); });
+    page->setFeedbackCallback([this] { onFeedbackClick(); });
+    addChild(page, kPageZ);
 }
 
 void HomeScene::onExitItemClick() {
@@ -27,46 +27,17 @@ void HomeScene::onExitItemClick() {
     playClick();
 }
 
-void HomeScene::onPrivacyClick() {
-    FunctionLibrary::getInstance()->openWebUrl(Addresses::get().privacyPage);
-}
-
-void HomeScene::onVoiceChanged(bool on) {
-    GameData::getInstance()->setIsVoiceEnable(on);
-    if (!on) return Audio::pauseMusic();
-    GameData::getInstance()->PlayBackgroundMusic();
-    playClick();
-}
-
-void HomeScene::onVibrationChanged(bool on) {
-    FunctionLibrary::getInstance()->setEnableShake(on);
-    playClick();
-}
-
-void HomeScene::onLanguageSetClick() {
-    playClick();
-    if (getChildByName(nodeName::kLanguageLayer)) return;
-    // TODO(LanguageSetScene): auto* choice = LanguageSetScene::create();
-    // choice->setBackCallback([this] { onLanguageBack(); });
-    // addChild(choice, kPanelZ, nodeName::kLanguageLayer);
-    if (Node* page = getChildByName(nodeName::kSettingLayer)) page->setVisible(false);
-}
-
 void HomeScene::onLanguageBack() {
-    if (Node* page = getChildByName(nodeName::kSettingLayer)) {
-        page->setVisible(true);
-    } else {
-        pressTab(homeButton::kSong);
-    }
+    if (!SettingActions::showPage()) pressTab(homeButton::kSong);
     playClick();
 }
 
 void HomeScene::onRatingClick() {
-    // TODO(EvaluationDialog): addChild(EvaluationDialog::create(), 110, nodeName::kEvaluationDialog);
+    addChild(EvaluationDialog::create(), kPageZ, nodeName::kEvaluationDialog);
     playClick();
 }
 
 void HomeScene::onFeedbackClick() {
-    // TODO(OpinionDialog): addChild(OpinionDialog::create(), kPanelZ);
+    addChild(OpinionDialog::create(), kPanelZ);
     playClick();
 }

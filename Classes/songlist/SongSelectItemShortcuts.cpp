@@ -1,28 +1,49 @@
 // The ways from a row to other screens, for hosts that put buttons of their own on it.
 #include "songlist/SongSelectItem.h"
 
+#include "gui/Click.h"
 #include "gui/Kit.h"
 #include "myad/FirebaseAnalyticsService.h"
 #include "myad/RewardedVideo.h"
 #include "player/GameData.h"
 #include "rewards/CollectRewardDialog.h"
 #include "rewards/SignInDialog.h"
-#include "songs/SongManager.h"
+#include "settings/EvaluationDialog.h"
+#include "settings/OpinionDialog.h"
+#include "settings/SettingActions.h"
+#include "settings/SettingLayer.h"
 
 namespace {
 
 constexpr int kGiftCoins = 100;
+constexpr int kSettingsZ = 2001;
 
-void playClick() {
-    SongManager::getInstance()->playEffect("mp3/btn.mp3");
+void onLanguageBack() {
+    SettingActions::showPage();
+    playClick();
+}
+
+void onRatingClick() {
+    if (findInScene(nodeName::kEvaluationDialog)) return;
+    runningScene()->addChild(EvaluationDialog::create(), kSettingsZ, nodeName::kEvaluationDialog);
+    playClick();
+}
+
+void onFeedbackClick(Node* page) {
+    page->addChild(OpinionDialog::create(), 1000);
+    playClick();
 }
 
 }  // namespace
 
 void SongSelectItem::onSetBtn() {
     if (findInScene(nodeName::kSettingLayer)) return;
-    // TODO(SettingLayer): add the settings page as nodeName::kSettingLayer at z 2001, with the same callbacks as in
-    // HomeScene::addSetLayer, except that back only clicks, rating opens at z 2001 and feedback at z 1000 on the page.
+    SettingLayer* page = SettingActions::createPage();
+    page->setBackCallback(playClick);
+    page->setLanguageCallback([] { SettingActions::openLanguageChoice(kSettingsZ, onLanguageBack); });
+    page->setRatingCallback(onRatingClick);
+    page->setFeedbackCallback(onFeedbackClick);
+    runningScene()->addChild(page, kSettingsZ);
 }
 
 void SongSelectItem::onSignInBtn() {

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The sound of a button, unless sound is off.
+void playClick();
