@@ -11,7 +11,7 @@ play_packages=(
     librsvg2-dev libfluidsynth-dev musescore-general-soundfont-small libmp3lame-dev
 )
 test_packages=(
-    libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format aubio-tools python3 xvfb xauth xdotool
+    libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format aubio-tools python3 xvfb xauth xdotool x11-apps
 )
 fuzz_packages=(clang libclang-rt-dev)
 

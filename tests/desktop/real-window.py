@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""A new player's first minutes in the real window, on a virtual X server, with xdotool's clicks, drags and keys.
+
+The driver runs the same journey without a window; this shows that the window's own input reaches the game: a click
+closes the guide, a drag starts the first run, Escape opens the exit dialog, and its YES quits with the save intact.
+What the game did is read from its log and its save; screenshots of each step land in the working folder.
+
+usage: real-window.py TONVALE
+"""
+
+import os
+import sqlite3
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+from pathlib import Path
+
+WIDTH, HEIGHT = 720, 1280
+
+
+def fail(message):
+    print(f"real-window: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def start_display():
+    """An X server on the first free display; it writes the display's number to the pipe when it is ready."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "900x1400x24", "-nolisten", "tcp"],
+                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        fail("Xvfb did not start")
+    return server, f":{number}"
+
+
+class Window:
+    def __init__(self, display, window_id):
+        self.env = dict(os.environ, DISPLAY=display)
+        self.id = window_id
+
+    def xdotool(self, *words):
+        subprocess.run(["xdotool", *map(str, words)], env=self.env, check=True)
+
+    # Window pixels, y down, as the window is exactly the design size.
+    def click(self, x, y):
+        self.xdotool("mousemove", "--window", self.id, x, y, "click", 1)
+
+    def drag(self, points, seconds):
+        x, y = points[0]
+        self.xdotool("mousemove", "--window", self.id, x, y, "mousedown", 1)
+        steps = 30
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            for i in range(1, steps + 1):
+                t = i / steps
+                self.xdotool("mousemove", "--window", self.id, round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t))
+                time.sleep(seconds / steps / (len(points) - 1))
+        self.xdotool("mouseup", 1)
+
+    def key(self, name):
+        self.xdotool("key", "--window", self.id, name)
+
+    def shot(self, path):
+        """The window's own pixels: a grab of the root would miss what the GL driver draws on its own visual."""
+        dump = subprocess.run(["xwd", "-id", self.id, "-silent"], env=self.env, capture_output=True, check=True).stdout
+        write_png(dump, path)
+        return path
+
+
+def write_png(dump, path):
+    fields = struct.unpack(">25I", dump[:100])
+    header_size, width, height, byte_order, line_bytes, colours = (fields[0], fields[4], fields[5], fields[7],
+                                                                   fields[12], fields[19])
+    pixels = dump[header_size + 12 * colours:]
+    red, green, blue = (2, 1, 0) if byte_order == 0 else (1, 2, 3)
+    rows = []
+    for y in range(height):
+        line = pixels[y * line_bytes:y * line_bytes + width * 4]
+        rgb = bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[red::4], line[green::4], line[blue::4]
+        rows.append(b"\0" + bytes(rgb))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    Path(path).write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                           chunk(b"IDAT", zlib.compress(b"".join(rows), 6)) + chunk(b"IEND", b""))
+
+
+def wait_for_log(log, text, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if log.exists() and text in log.read_text(errors="replace"):
+            return
+        time.sleep(0.1)
+    fail(f"the log never said {text!r}")
+
+
+def main():
+    game = sys.argv[1]
+    server, display = start_display()
+    data = Path(tempfile.mkdtemp(prefix="tonvale-window-"))
+    log = data / "tonvale.log"
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    env.pop("SDL_VIDEODRIVER", None)
+    process = subprocess.Popen([game, "--data-dir", str(data), "--size", f"{WIDTH}x{HEIGHT}", "--log-level", "info"],
+                               env=env)
+    try:
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tonvale$"], env=env,
+                               capture_output=True, text=True, timeout=30)
+        window = Window(display, found.stdout.split()[0])
+
+        wait_for_log(log, "analytics: NEWGUIDE_SHOW")
+        time.sleep(2.5)
+        window.shot("real-window-1-guide.png")
+        window.click(360, 1060)  # the guide's OK
+        wait_for_log(log, "analytics: NEWGUIDE_CLICK_OK")
+
+        time.sleep(1)
+        sight = HEIGHT - 502
+        window.drag([(360, sight), (160, sight), (560, sight)], 2)
+        wait_for_log(log, "analytics: NEWGUIDE_GAME_START")
+        window.shot("real-window-2-first-run.png")
+
+        window.key("Escape")
+        time.sleep(1)
+        window.shot("real-window-3-exit.png")
+        window.click(210, HEIGHT - 691)  # the exit dialog's YES
+        try:
+            code = process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            fail("YES on the exit dialog did not end the game")
+        if code != 0:
+            fail(f"the game ended with {code}")
+    finally:
+        if process.poll() is None:
+            process.kill()
+        server.terminate()
+
+    with sqlite3.connect(data / "save.db") as save:
+        plays = save.execute("SELECT value FROM store WHERE key = 'mGamePlayNum'").fetchone()
+    if plays != ("1",):
+        fail(f"the save holds mGamePlayNum {plays}, not 1")
+    print("real-window: the guide, the first run and the exit worked in the window")
+
+
+if __name__ == "__main__":
+    main()
