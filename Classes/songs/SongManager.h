@@ -5,6 +5,7 @@
 //  - Sounds obey the player's sound setting.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,26 @@ public:
     void onBackgroundNotePlaying();
     static bool isAndroidKitKat();
 
+    // The preview, which sounds a chart in real time. It posts "listen" when it starts and stops, and "listen_finish"
+    // after the last note.
+    void playSong(int id);
+    void stopPlaySong();
+    void onSoundPlaying(float dt);
+    /// False once the chart has ended; with `wait`, true while the main note still sounds.
+    bool playSound(bool wait);
+    void onSecondNotePlaying(float dt);
+
+    // Reports for whoever edits the song list, written to "output/" under the writable path.
+    /// Measures every chart into the songs' tiles, score, play time and speed, and writes "song_list.csv".
+    void calculateTilesSpeed();
+    /// "song_name.json": every song's names.
+    void printSongName();
+    /// "paid_song.csv": the unlock and like keys of the songs that are bought.
+    void printPaidSongs();
+    /// Sorts the songs by speed, and writes the rows of "data/song_list.data" in that order, renumbered from
+    /// `startNumber`, to "song_list". Writes nothing when that file is missing or no JSON object.
+    void sortByTilesSpeed(int startNumber);
+
 private:
     static constexpr int kMaxDifficulties = 41;
     static constexpr int kMaxRewards = 20;
@@ -191,4 +212,13 @@ private:
     float mGlideDelay = 0;
     std::size_t mGlideIndex = 0;
     std::vector<DelayedNote> mDelayedNotes;
+
+    // The preview's clock readings and waits, in milliseconds.
+    void resetPreview();
+    std::int64_t mLastMainTime = -1;
+    std::int64_t mMainWait = 0;
+    std::int64_t mLastSecondTime = -1;
+    std::int64_t mSecondWait = 0;
+    Rows<SongNoteModel> mSecondNotes;
+    std::size_t mSecondIndex = 0;
 };

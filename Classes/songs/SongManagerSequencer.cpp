@@ -77,6 +77,7 @@ void SongManager::loadSongByIndex(int index) {
 
 void SongManager::reset() {
     mIsSongFinished = false;
+    resetPreview();
     if (mSong) mSong->rewind();
 }
 
