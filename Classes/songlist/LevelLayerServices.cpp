@@ -3,6 +3,8 @@
 
 #include "gui/Kit.h"
 #include "player/GameData.h"
+#include "songlist/SearchSongNode.h"
+#include "songlist/UnlockSongDialog.h"
 #include "songs/SongManager.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongRecordModel.h"
@@ -40,9 +42,8 @@ void LevelLayer::setChildrenOpacityForSong(Node* node) {
 }
 
 std::string LevelLayer::getSearchText() const {
-    // TODO(SearchSongNode): if (auto* box = getChildByName<SearchSongNode>("mSearchSongNode")) return
-    // box->getSongString();
-    return {};
+    const auto* box = getChildByName<SearchSongNode>("mSearchSongNode");
+    return box ? box->getSongString() : std::string();
 }
 
 void LevelLayer::startSongPlay(int songId) {
@@ -53,9 +54,14 @@ void LevelLayer::onSongDownLoadingFail() {
     showTip(this, "network_error");
 }
 
-void LevelLayer::showUnlockDialog([[maybe_unused]] SongRecordModel* record) {
-    // TODO(UnlockSongDialog): auto* dialog = UnlockSongDialog::create(record); its confirm callback runs
-    // unlockSong(dialog->getRecord()) if the list still lives; runningScene()->addChild(dialog, 101, "unlock");
+void LevelLayer::showUnlockDialog(SongRecordModel* record) {
+    UnlockSongDialog* dialog = UnlockSongDialog::create(record);
+    if (!dialog) return;
+    dialog->setConfirmCallback([list = WeakPtr(this)](Node* sender) {
+        const auto* shown = dynamic_cast<UnlockSongDialog*>(sender);
+        if (list && shown) list->unlockSong(shown->getRecord());
+    });
+    runningScene()->addChild(dialog, 101, "unlock");
 }
 
 void LevelLayer::unlockSong(SongRecordModel* record) {
