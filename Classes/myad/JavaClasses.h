@@ -12,7 +12,9 @@ inline constexpr char kFunctions[] = "cn/tonvale/toolkit/FunctionLibrary";
 inline constexpr char kHelper[] = "cn/tonvale/platform/Helper";
 inline constexpr char kLogin[] = "cn/tonvale/toolkit/LoginLibrary";
 inline constexpr char kLoginSdk[] = "com/brambly/game/sdklibrary/login/LoginSdk";
+inline constexpr char kMultiplayer[] = "cn/tonvale/toolkit/MultiplayerGameService";
 inline constexpr char kNotePlayer[] = "cn/tonvale/toolkit/SoundNotePlayer";
+inline constexpr char kRemoteConfig[] = "cn/tonvale/toolkit/RemoteConfigLibrary";
 inline constexpr char kShare[] = "cn/tonvale/toolkit/SocialShareLibrary";
 inline constexpr char kThinkingAnalytics[] = "cn/tonvale/toolkit/ThinkingAnalyticsLibrary";
 

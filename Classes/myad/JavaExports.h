@@ -32,4 +32,18 @@ JNIEXPORT void Java_cn_tonvale_toolkit_SocialShareLibrary_onShareSuccess(JNIEnv*
 JNIEXPORT void Java_cn_tonvale_toolkit_SocialShareLibrary_onLoginSuccess(JNIEnv*, jclass, jstring userId);
 JNIEXPORT void Java_cn_tonvale_toolkit_SocialShareLibrary_onShareError(JNIEnv*, jclass, jstring message);
 JNIEXPORT void Java_cn_tonvale_toolkit_SocialShareLibrary_onInviteSuccess(JNIEnv*, jclass);
+
+JNIEXPORT void Java_cn_tonvale_toolkit_MultiplayerGameService_onGameServiceConnected(JNIEnv*, jclass,
+                                                                                     jboolean connected);
+JNIEXPORT void Java_cn_tonvale_toolkit_MultiplayerGameService_onRoomCreationFinished(JNIEnv*, jclass, jboolean created);
+JNIEXPORT void Java_cn_tonvale_toolkit_MultiplayerGameService_onRoomLeaveFinished(JNIEnv*, jclass, jboolean left);
+/// Nothing happens when either text is null.
+JNIEXPORT void Java_cn_tonvale_toolkit_MultiplayerGameService_onOpponentJoined(JNIEnv*, jclass, jstring name,
+                                                                               jstring avatar);
+JNIEXPORT void Java_cn_tonvale_toolkit_MultiplayerGameService_onGameStarted(JNIEnv*, jclass, jint value);
+JNIEXPORT void Java_cn_tonvale_toolkit_MultiplayerGameService_onOpponentLeft(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_MultiplayerGameService_onMyLeft(JNIEnv*, jclass);
+JNIEXPORT void Java_cn_tonvale_toolkit_MultiplayerGameService_onGameMessageReceived(JNIEnv*, jclass, jstring message);
+JNIEXPORT void Java_cn_tonvale_toolkit_MultiplayerGameService_onBattleLeaderboardSynced(JNIEnv*, jclass, jstring board,
+                                                                                        jint first, jint second);
 }

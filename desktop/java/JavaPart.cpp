@@ -10,6 +10,7 @@ void JavaPart::install(const Settings& settings) {
     defineAds();
     defineAnalytics();
     defineSharing();
+    defineMultiplayer();
     Downloader::setHeaderSource(
         [] { return JavaVm::get().callNative(Java_cn_tonvale_platform_Downloader_getRequestHeaders); });
 }

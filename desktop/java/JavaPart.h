@@ -14,5 +14,7 @@ void defineAccount();
 void defineAds();
 void defineAnalytics();
 void defineSharing();
+void defineMultiplayer();
+// The remote configuration is left out: without it, every read gives the default that its caller passes.
 
 }  // namespace JavaPart
