@@ -55,6 +55,12 @@ public:
     /// How full the gift box is.
     static int onPercentage();
 
+    /// The start dialog of new-user checkpoint `level`, unless one is open. Nothing in the game opens it.
+    void showStarGameDialog(int level);
+    /// Shows a page of new-user checkpoints on the Home tab, or one past the last, which says that more are coming.
+    /// Nothing in the game shows them.
+    void onCurLabel(int page);
+
 private:
     static constexpr int kResultZ = 99;
     static constexpr int kTopBarZ = 200;
@@ -172,6 +178,23 @@ private:
     /// A tip above the right-hand tab that says when songs unlock; any touch closes it.
     void addSongUnLayer(const Node& anchor);
 
+    // The start dialog of a new-user checkpoint (HomeSceneStarGame.cpp).
+    /// Either of its buttons, by name.
+    void onStarGameCallback(Node* sender);
+    /// Fetches the checkpoint's song first when it is missing.
+    void startStarGame(int level, bool rewarded);
+
+    // The pages of new-user checkpoints (HomeSceneStarBrowser.cpp).
+    void onLeftBtn();
+    void onRightBtn();
+    void addStarNode(int page);
+    void onStarGameStart(Node* sender);
+    /// The rings that pulse around the highest level reached.
+    static void addStarTx(Node* button);
+    /// A sparkle on a passed level.
+    static void addStarTxQt(Node* button);
+    void onUpdateTxQt();
+
     // All of these are children of the scene, or of mUiRoot, and are forgotten as they are removed.
     TopBarLayer* mTopBar = nullptr;
     Node* mButtons = nullptr;
@@ -180,6 +203,7 @@ private:
     LevelView* mLevelView = nullptr;
 
     bool mPlaysClick = true;
+    int mStarPage = 0;
 
     /// From the first drag until the return to the level path; the tab bar does nothing meanwhile.
     bool mIsHomeGameRunning = false;

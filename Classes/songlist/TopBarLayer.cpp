@@ -1,6 +1,7 @@
 #include "songlist/TopBarLayer.h"
 
 #include "gui/Kit.h"
+#include "home/LevelInfoDialog.h"
 #include "myad/FunctionLibrary.h"
 #include "myad/RewardedVideo.h"
 #include "player/GameData.h"
@@ -91,7 +92,7 @@ void TopBarLayer::onGoldCallback() {
 
 void TopBarLayer::onLevelCallback() {
     playClick();
-    // TODO(LevelInfoDialog): runningScene()->addChild(LevelInfoDialog::create(), 101, "level");
+    if (auto* dialog = LevelInfoDialog::create()) runningScene()->addChild(dialog, 101, "level");
 }
 
 void TopBarLayer::addVideoBtn() {
