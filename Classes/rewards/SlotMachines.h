@@ -2,6 +2,7 @@
 //  - A spin costs coins (three times a day), a video, or the player's free spin, which always ends on an item.
 //  - The outcome is drawn, and an item granted, when the spin starts; coins are credited when the reels have stopped.
 //  - No button answers from the start of a spin until its reward has been shown.
+//  - It raises the coin bar above itself while it is open, and puts it back as it was when it leaves.
 #pragma once
 
 #include <array>
@@ -23,6 +24,11 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    /// The symbol that reel 0, 1 or 2 shows, or will stop on.
+    int getRewardNum(int reel) const { return mReels.at(reel).rewardNum; }
+    /// From the start of a spin until its reward has been shown.
+    bool isBusy() const { return mIsSpinning || mIsShowingResult || mIsClosing; }
+
 private:
     static constexpr float kSymbolSpacing = 175;
     static constexpr int kNoPrize = -1;
@@ -39,19 +45,21 @@ private:
         /// The symbol that it shows, or will stop on.
         int rewardNum = kNothing;
 
+        /// Runs `count` more steps, and so stops that many symbols further on.
         void addSteps(int count);
     };
 
     // The machine and its buttons.
     void initView();
     void raiseTopBar();
+    void restoreTopBar() const;
     void addCabinet();
     void addReels();
     void addButtons();
+    void addGoldButton();
     MySprite* addShiningButton(const char* name, const char* key, float x, Callback<> onClick);
     void onSetBtnVisible();
     void onSetBtnColor(bool spinning);
-    bool isBusy() const { return mIsSpinning || mIsShowingResult || mIsClosing; }
     void onCloseClick();
     void onGoldClick();
     void onVideoClick();
@@ -61,6 +69,9 @@ private:
     void onStarSlotMachines();
     void drawOutcome();
     void grantItem();
+    bool grantSkin();
+    bool grantGun();
+    bool grantSong();
     void replaceReward();
     /// The symbol that all three reels share, else 0.
     int getTriple() const;
@@ -71,7 +82,7 @@ private:
     // Its result.
     void onUpdateOverSlotMachines();
     void showCoinWin(int coins);
-    void showItemWin(Symbol item);
+    void showItemWin(int item);
     void showNoWin();
     Node* addBanner(std::string_view picture);
     void onSlotMachinesReward();
