@@ -1,5 +1,6 @@
 #include "Autoplay.h"
 #include "HomeTest.h"
+#include "gameplay/BlockRow.h"
 #include "gameplay/BlocksLayer.h"
 #include "rewards/RotaryRewardNode.h"
 #include "songs/CheckpointModel.h"
@@ -122,6 +123,10 @@ TEST_F(HomeStage, LateStagesSpeedUpInTurnAndNeverRunBackwards) {
         pressPlay();
         EXPECT_EQ(player->getBpmNum(), -201 + c.step) << c.checkpoint;
         autoplay(drive, 0.1);
-        EXPECT_GT(player->getBlockMoveSpeed(), 0);
+        ASSERT_NE(field(), nullptr);
+        ASSERT_FALSE(field()->getRows().empty()) << c.checkpoint;
+        // A stored tempo offset far below zero must still leave every row moving down the field.
+        for (const RefPtr<BlockRow>& row : field()->getRows())
+            EXPECT_GT(row->getBlocksFromMultiple(), 0) << c.checkpoint;
     }
 }
