@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """A new player's first minutes in the real window, on a virtual X server, with xdotool's clicks, drags and keys.
 
-The driver runs the same journey without a window; this shows that the window's own input reaches the game: a click
-closes the guide, a drag starts the first run, Escape opens the exit dialog, and its YES quits with the save intact.
-What the game did is read from its log and its save; screenshots of each step land in the working folder.
+The driver runs the same journey without a window; this shows that the window's own input reaches the game in real
+time: a click closes the guide, a drag starts the first run, which passes without aiming, its reward is taken, the
+reward song is lost without a touch, the result page leads home to the sign-in, and from the song list Escape opens the
+exit dialog, whose YES quits with the save intact. What the game did is read from its log and its save; screenshots of
+each step land in the working folder.
 
 usage: real-window.py TONVALE
 """
@@ -92,13 +94,27 @@ def write_png(dump, path):
                            chunk(b"IDAT", zlib.compress(b"".join(rows), 6)) + chunk(b"IEND", b""))
 
 
-def wait_for_log(log, text, seconds=30):
+def log_says(log, text, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         if log.exists() and text in log.read_text(errors="replace"):
-            return
+            return True
         time.sleep(0.1)
-    fail(f"the log never said {text!r}")
+    return False
+
+
+def wait_for_log(log, text, seconds=30):
+    if not log_says(log, text, seconds):
+        fail(f"the log never said {text!r}")
+
+
+def click_until(window, log, point, text, tries=10):
+    """Clicks until the log says what the click does: a button may still be flying in."""
+    for _ in range(tries):
+        window.click(*point)
+        if log_says(log, text, 1.5):
+            return
+    fail(f"clicking {point} never led to {text!r}")
 
 
 def main():
@@ -127,9 +143,34 @@ def main():
         wait_for_log(log, "analytics: NEWGUIDE_GAME_START")
         window.shot("real-window-2-first-run.png")
 
+        wait_for_log(log, "analytics: NEWGUIDE_REWARD_SHOW", 180)
+        time.sleep(3)
+        window.shot("real-window-3-reward.png")
+        click_until(window, log, (360, HEIGHT - 350), "analytics: NEWGUIDE_REWARD_GET")  # Get All
+
+        wait_for_log(log, "analytics: Game_Enter song_id=2167")
+        time.sleep(2)
+        sight = HEIGHT - 384
+        window.drag([(360, sight), (300, sight)], 0.3)
+        wait_for_log(log, "analytics: SONG_GAMEPLAY_2167")
+        window.shot("real-window-4-reward-song.png")
+        # Without aim the lives run out; the revive offer times out to its last chance, which is declined.
+        wait_for_log(log, "analytics: Reward_Ads_Pop Scenario=REVIVAL_2", 120)
+        time.sleep(1)
+        click_until(window, log, (85, HEIGHT - 304), "analytics: FINISH_STAGE_0914")  # no
+        time.sleep(5)
+        window.shot("real-window-5-result.png")
+        click_until(window, log, (140, HEIGHT - 190), "analytics: ENDPAGE_BACK_CLICK")  # home
+
+        time.sleep(4)
+        window.shot("real-window-6-sign-in.png")
+        click_until(window, log, (360, HEIGHT - 140), "COIN_GAIN_VALUE=SIGN_IN")  # claim
+        time.sleep(4)
+        window.shot("real-window-7-songs.png")
+
         window.key("Escape")
         time.sleep(1)
-        window.shot("real-window-3-exit.png")
+        window.shot("real-window-8-exit.png")
         window.click(210, HEIGHT - 691)  # the exit dialog's YES
         try:
             code = process.wait(timeout=30)
@@ -144,9 +185,9 @@ def main():
 
     with sqlite3.connect(data / "save.db") as save:
         plays = save.execute("SELECT value FROM store WHERE key = 'mGamePlayNum'").fetchone()
-    if plays != ("1",):
-        fail(f"the save holds mGamePlayNum {plays}, not 1")
-    print("real-window: the guide, the first run and the exit worked in the window")
+    if plays != ("2",):
+        fail(f"the save holds mGamePlayNum {plays}, not 2")
+    print("real-window: a new player's first minutes worked in the window")
 
 
 if __name__ == "__main__":
