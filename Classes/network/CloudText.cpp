@@ -35,6 +35,10 @@ void applyFamilyItem(std::string_view key, std::string_view value) {
     if (family == SyncedProgress::kRecordFamily) SyncedProgress::restoreRecord(key, id, value);
     if (family == SyncedProgress::kGunFamily) SyncedProgress::restoreGun(key, id, true);
     if (family == SyncedProgress::kSkinFamily) SyncedProgress::restoreSkin(key, id, GameData::kSkinOwned);
+    // Themes follow the skins, so that a restore gives back every bought look; readers that predate them skip them.
+    if (family == SyncedProgress::kThemeFamily && id > 0 && id < GameData::kThemeCount) {
+        GameData::getInstance()->setThemeUnlock(id, true);
+    }
 }
 
 void applyItem(std::string_view key, std::string_view value) {
@@ -57,6 +61,7 @@ std::string CloudText::write() {
     for (const auto& [key, record] : SyncedProgress::records()) add(key, record);
     for (const std::string& key : SyncedProgress::ownedGuns()) add(key, "true");
     for (const std::string& key : SyncedProgress::ownedSkins()) add(key, GameData::kSkinOwned);
+    for (const std::string& key : SyncedProgress::ownedThemes()) add(key, "true");
     return text;
 }
 

@@ -86,7 +86,7 @@ TEST_F(CloudSaveTest, RequestsHaveTheServersFormatAndStayOutOfTheLog) {
     }
     const std::string text = fmt::format(
         "mCurCheckpointNew:0*mMaxCheckpointNew:0*mCurCheckpoint:1*golds_sec:MTI1MA==*"
-        "song_record_2003:{}*gunUnlock3:true*mCurSkinType_2:0*",
+        "song_record_2003:{}*gunUnlock3:true*mCurSkinType_2:0*Theme3:true*",
         kEarnedRecord);
     EXPECT_THAT(requests.take(),
                 ElementsAre(R"(/getalldata {"uid":"se\"cret","code":0})",
@@ -166,15 +166,16 @@ TEST_F(CloudSaveTest, MalformedItemsAreSkippedAndTheRestApplies) {
     const auto before = wholeSave();
     CloudText::apply(
         "**golds_sec:!!*golds_sec:aGk=*golds_sec*mCurCheckpoint:x*mCurCheckpoint:1:2*song_record_12x:1;*"
-        "mUserId:eve*Theme3:true");
+        "mUserId:eve*Theme9:true*Theme0:true");
     EXPECT_EQ(wholeSave(), before);
 
-    CloudText::apply("gunUnlock999:false*mCurSkinType_99:0*golds_sec:MTAwMDAwMA==*mMaxCheckpointNew:5");
+    CloudText::apply("gunUnlock999:false*mCurSkinType_99:0*golds_sec:MTAwMDAwMA==*mMaxCheckpointNew:5*Theme3:true");
     EXPECT_TRUE(Store::getBool("gunUnlock999"));
     EXPECT_TRUE(Store::has("mCurSkinType_99"));
     EXPECT_EQ(player().getCurGun(), 3) << "an unknown id leaves the loadout alone";
     EXPECT_EQ(player().getGoldNum(), GameData::kMaxGold);
     EXPECT_EQ(player().getMaxCheckpointNew(), 5);
+    EXPECT_TRUE(player().getThemeUnlock(3));
 }
 
 TEST_F(CloudSaveTest, ThePrivacyPanelDeletesOnlyAfterItsCountdown) {

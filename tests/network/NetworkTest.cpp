@@ -22,6 +22,7 @@ void earnProgress() {
     player().setStringForKey("song_record_2003", kEarnedRecord);
     player().setBoolForKey("gunUnlock3", true);
     player().setCurSkinType(2, GameData::kSkinOwned);
+    player().setThemeUnlock(3, true);
 }
 
 void expectEarnedProgress() {
@@ -33,4 +34,6 @@ void expectEarnedProgress() {
     EXPECT_EQ(player().getCurSkinType(2), GameData::kSkinOwned);
     EXPECT_NE(SongManager::getInstance()->findGun(4)->getGunType(), 0);
     EXPECT_EQ(player().getCurSkinType(3), GameData::kSkinLocked);
+    EXPECT_TRUE(player().getThemeUnlock(3));
+    EXPECT_TRUE(Store::getBool("Theme3"));
 }
