@@ -6,10 +6,12 @@
 #include "gui/TextureTracker.h"
 #include "gui/vkrUIProgressBar.h"
 #include "gui/vkrUITableView.h"
+#include "gui/vkrUiGlobalData.h"
 #include "gui/vkrUtils.h"
 #include "io/Files.h"
 #include "io/Store.h"
 #include "render/TextureCache.h"
+#include "scene/BitmapLabel.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -198,6 +200,23 @@ TEST_F(Widget, TheFirstSearchPathHidesOnlyTheFilesThatItHas) {
     vkr_SetFirstSearchPath(saveFolder.path());
     EXPECT_EQ(Files::read("flash.png"), "replaced");
     EXPECT_TRUE(Files::exists("mask9.png"));
+}
+
+TEST_F(Widget, AKitLabelInAPictureFontIsScaledOnlyByAKnownSize) {
+    vkrUiGlobalData& defaults = *vkrUiGlobalData::getInstance();
+    const struct Restore {
+        vkrUiGlobalData& live;
+        const vkrUiGlobalData kept = live;
+        ~Restore() { live = kept; }
+    } restore{defaults};
+    defaults.fontName = "widgets/clock.fnt";
+    defaults.fontSize = 30;
+    for (const auto& [unscaledSize, scale] : {std::pair{60.0f, 0.5f}, {0.0f, 1.0f}, {-30.0f, 1.0f}}) {
+        defaults.bitmapFontSize = unscaledSize;
+        Node* label = vkr_CreateLabel("12");
+        ASSERT_NE(dynamic_cast<BitmapLabel*>(label), nullptr);
+        EXPECT_FLOAT_EQ(label->getScale(), scale) << unscaledSize;
+    }
 }
 
 TEST(SplitString, KeepsOnlyPiecesThatEndAtASeparator) {

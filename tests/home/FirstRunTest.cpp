@@ -12,6 +12,7 @@
 #include "songs/SongManager.h"
 #include "songs/SongModel.h"
 #include "support/GameTest.h"
+#include "support/Hammer.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(FirstRunTest, TheRewardIsPaidOnceAndLeadsHomeWhenItsSongIsRefused) {
     SongManager::getInstance()->getSongByID(NewbeeRewardDialog::kRewardSong)->setID(9999);
     player().setMaxCheckpointNew(1);
 
-    drive.tap(kClaimButton);
+    hammer(drive, kClaimButton);
     EXPECT_NE(dynamic_cast<HomeScene*>(runningScene()), nullptr);
     EXPECT_EQ(player().getGoldNum(), coins + 50);
     EXPECT_FALSE(player().getNovicesRewardPlayGame());

@@ -1,14 +1,20 @@
 #include "home/SplashScene.h"
 
+#include <atomic>
+
 #include <gmock/gmock.h>
 
 #include "app/Names.h"
 #include "app/Payloads.h"
+#include "core/Actor.h"
 #include "core/Clock.h"
 #include "home/HomeScene.h"
+#include "io/Addresses.h"
 #include "java/JavaVm.h"
 #include "player/GameData.h"
+#include "songs/UpdateCheckManager.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -61,4 +67,24 @@ TEST_F(StartUp, AFailedUpdateStopsItForGood) {
     EXPECT_FALSE(Director::get().hasEnded());
     drive.tap("OK");
     EXPECT_TRUE(Director::get().hasEnded());
+}
+
+TEST_F(StartUp, AnErrorFromTheUpdateServerStillLeadsHome) {
+    std::atomic<int> listRequests = 0;
+    const LoopbackServer server([&](httplib::Server& routes) {
+        routes.Get("/checkList/english/checkList.html", [&](const httplib::Request&, httplib::Response& response) {
+            ++listRequests;
+            response.status = 503;
+        });
+    });
+    Addresses::get().contentServer = server.url();
+    GameData::getInstance()->setIsFirstGame(false);
+    std::vector<int> states;
+    const RefPtr<Actor> watcher = makeRef<Actor>();
+    watcher->observe(notice::kHotUpdateCheckList, [&](Ref* state) { states.push_back(*IntRef::from(state)); });
+
+    drive.launch();
+    ASSERT_TRUE(drive.waitUntil([] { return dynamic_cast<HomeScene*>(runningScene()) != nullptr; }));
+    EXPECT_EQ(listRequests, 1);
+    EXPECT_THAT(states, ElementsAre(UpdateCheckManager::kRequested, UpdateCheckManager::kNothingToUpdate));
 }

@@ -57,16 +57,19 @@ TEST_F(Bridge, VibrationFollowsItsSwitch) {
 TEST_F(Bridge, CreditsAreClampedWithoutOverflow) {
     int posts = 0;
     show(Node::create())->observe(notice::kGoldUp, [&] { ++posts; });
-    for (const auto& [amount, total] : {std::pair{20, 50}, {-50, 0}, {INT32_MAX, 999999}, {INT32_MIN, 0}}) {
+    struct Credit {
+        int amount, coins, diamonds;
+    };
+    for (const auto& [amount, coins, diamonds] :
+         {Credit{20, 50, 50}, {-50, 0, 0}, {INT32_MAX, 999999, INT32_MAX}, {INT32_MIN, 0, 0}}) {
         data.setGoldNum(30);
+        data.setDiamondNum(30);
         java.callNative(Java_cn_tonvale_toolkit_FunctionLibrary_addGoldNum, amount);
-        EXPECT_EQ(data.getGoldNum(), total) << amount;
+        java.callNative(Java_cn_tonvale_toolkit_FunctionLibrary_addDiamondNum, amount);
+        EXPECT_EQ(data.getGoldNum(), coins) << amount;
+        EXPECT_EQ(data.getDiamondNum(), diamonds) << amount;
     }
     EXPECT_EQ(posts, 4);
-
-    data.setDiamondNum(30);
-    java.callNative(Java_cn_tonvale_toolkit_FunctionLibrary_addDiamondNum, INT32_MAX);
-    EXPECT_GT(data.getDiamondNum(), 30);
 }
 
 TEST_F(Bridge, ContentRequestsCarryTheJavaPartsHeaders) {

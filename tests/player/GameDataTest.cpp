@@ -4,6 +4,11 @@
 #include "player/EdgeSwipes.h"
 #include "player/PlayerTest.h"
 #include "player/ToturialManager.h"
+#include "songs/GunModel.h"
+#include "songs/SongManager.h"
+#include "songs/SongModel.h"
+#include "songs/SongRecordManager.h"
+#include "songs/SongRecordModel.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -51,6 +56,48 @@ TEST(PlayerRestart, StoredValuesSurviveAndTheRestStartsAfresh) {
         EXPECT_FALSE(data.getHasDataChanged());
     };
     playSession(save, change, package.settings());
+    playSession(save, check, package.settings());
+}
+
+TEST(PlayerRestart, SongAndGunUnlocksSurvive) {
+    const SmallPackage package;
+    const std::string songList = package.settings().assetDir + "data/song_list_hegui.csv";
+    // Song 2001's lock is in its 37th column.
+    package.writeAsset("data/song_list_hegui.csv", Files::read(songList).value_or("") +
+                                                       "1,2001,Song 2001,1,100,90,90,120,1,1,0,0,,,30,30,,,,,0" +
+                                                       std::string(16, ',') + "1\n");
+    const TemporaryFolder save;
+    const auto records = [] { return SongRecordManager::getInstance(); };
+    const auto gun = [](int id) { return SongManager::getInstance()->findGun(id); };
+    const auto unlock = [&](Driver&) {
+        ASSERT_TRUE(records()->getRecord(2001) && gun(7) && gun(30));
+        EXPECT_FALSE(records()->getRecord(2001)->isSongUnlock());
+        EXPECT_EQ(gun(7)->getGunType(), 1);
+        EXPECT_TRUE(records()->saveUnlock(2118, true, false));
+        GameData::getInstance()->setLevelRankType(1);
+        EXPECT_TRUE(records()->saveUnlock(2000, true, false));
+        GameData::getInstance()->setBoolForKey("NewSongUnlock2001", true);
+        GameData::getInstance()->setBoolForKey("gunUnlock7", true);
+    };
+    const auto check = [&](Driver&) {
+        EXPECT_EQ(Store::getString("song_record_2118"), "1;0;0;0;0;0;0;0;0;0;1;0;1;0;0;0;0;0;");
+        EXPECT_EQ(Store::getString("song_record_2000"), "0;0;0;0;0;0;0;0;0;0;1;1;1;0;0;0;0;0;");
+        const SongModel* lockedSong = SongManager::getInstance()->getSongByID(2001);
+        ASSERT_TRUE(records()->getRecord(2000) && records()->getRecord(2118) && records()->getRecord(2001) &&
+                    lockedSong);
+        EXPECT_TRUE(records()->getRecord(2118)->getIsUnlcoked());
+        EXPECT_FALSE(records()->getRecord(2118)->getIsUnlockedHard());
+        EXPECT_FALSE(records()->getRecord(2000)->getIsUnlcoked());
+        EXPECT_TRUE(records()->getRecord(2000)->getIsUnlockedHard());
+        EXPECT_TRUE(records()->getRecord(2001)->isSongUnlock());
+        EXPECT_EQ(lockedSong->getOrgIsLock(), 1);
+
+        ASSERT_TRUE(gun(7) && gun(30));
+        EXPECT_EQ(gun(7)->getGunType(), 0);
+        EXPECT_EQ(gun(7)->getOrgGunType(), 1);
+        EXPECT_EQ(gun(30)->getGunType(), 1);
+    };
+    playSession(save, unlock, package.settings());
     playSession(save, check, package.settings());
 }
 
