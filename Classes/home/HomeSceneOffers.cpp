@@ -63,10 +63,8 @@ void HomeScene::changeMusic() {
 }
 
 void HomeScene::changeChristmasLotto() {
-    // TODO(ChristmasLottoLayer): auto* lotto = ChristmasLottoLayer::create();
-    // lotto->setFinishCallback([this] { liftTopBar(false); });
-    // addChild(lotto, kDialogZ);
-    // liftTopBar(true);
+    // The seasonal card draw is not part of this game: nothing posts the notice that would open it, so there is no
+    // layer to show, and the top bar stays where it is.
 }
 
 bool HomeScene::getRefreshSlotMachines() {
