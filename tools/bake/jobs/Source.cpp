@@ -26,12 +26,19 @@ std::string readFile(const fs::path& path) {
     return std::move(bytes).str();
 }
 
+// Written beside the target and renamed over it, so that a game reading the assets meanwhile, or a bake that is cut
+// short, never meets half a file.
 void writeFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(fs::absolute(path).parent_path());
-    std::ofstream file(path, std::ios::binary);
+    fs::path partial = path;
+    partial += ".part";
+    std::ofstream file(partial, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
-    if (!file) {
+    std::error_code error;
+    if (file) fs::rename(partial, path, error);
+    if (!file || error) {
+        fs::remove(partial, error);
         throw Error({path.string()}, "cannot be written");
     }
 }
