@@ -1,11 +1,11 @@
-// From the start of the process to the first drawn frame, as a multiple of the time that a bare window takes.
-// Only the game is charged for loading a program and its libraries.
+// From the start of the process to the first drawn frame, as a multiple of the time that a bare window takes: a program
+// of its own that links SDL and GL alone, from its start to its first shown frame. The game's side is the loading of
+// its program and libraries, then a launch to the first drawn frame.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,7 +14,6 @@
 #include "Process.h"
 #include "Runtime.h"
 #include "Window.h"
-#include "render/Surface.h"
 #include "scene/Director.h"
 
 namespace {
@@ -27,11 +26,7 @@ int stopHere(bool succeeded) {
 }
 
 int showBareWindow() {
-    const auto surface = Surface::open("", kScreen);
-    if (!surface) return EXIT_FAILURE;
-    surface->getRenderer().draw(DrawList(), kScreen, Rect({}, kScreen), Color::Black);
-    SDL_GL_SwapWindow(surface->getWindow());
-    return stopHere(true);
+    return execl(TONVALE_BARE_WINDOW, "tonvale-bare-window", nullptr);
 }
 
 int loadProgram() {
