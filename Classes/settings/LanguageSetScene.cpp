@@ -43,8 +43,13 @@ void LanguageSetScene::addTitleBand() {
 
 void LanguageSetScene::_cellProcess(TableViewCell* cell) {
     constexpr char kRow[] = "content";
-    const LanguageEntry& entry = MultiLanguageManager::getInstance()->getDisplayNameList()[mTable->mCurrentIndex];
-    if (cell) return cell->getChildByName<LanguageListItem>(kRow)->updateView(entry.code, entry.displayName);
+    const std::vector<LanguageEntry>& languages = MultiLanguageManager::getInstance()->getDisplayNameList();
+    if (mTable->mCurrentIndex < 0 || mTable->mCurrentIndex >= std::ssize(languages)) return;
+    const LanguageEntry& entry = languages[mTable->mCurrentIndex];
+    if (cell) {
+        if (auto* row = cell->getChildByName<LanguageListItem>(kRow)) row->updateView(entry.code, entry.displayName);
+        return;
+    }
 
     cell = mTable->addCell();
     Node* row = put(cell, LanguageListItem::create(entry.code, entry.displayName), cell->at(0.5f, 0),
