@@ -123,6 +123,9 @@ def main():
     data = Path(tempfile.mkdtemp(prefix="tonvale-window-"))
     log = data / "tonvale.log"
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    # Under the sanitizers: a system library's buffer is no leak of the game's.
+    suppressions = Path(__file__).with_name("window-leaks.supp")
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), f"suppressions={suppressions}"]))
     env.pop("SDL_VIDEODRIVER", None)
     process = subprocess.Popen([game, "--data-dir", str(data), "--size", f"{WIDTH}x{HEIGHT}", "--log-level", "info"],
                                env=env)
