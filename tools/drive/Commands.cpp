@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <span>
 
 #include <fmt/format.h>
@@ -61,9 +62,25 @@ void expectQuit(Call call) {
     if (!call.driver.waitUntil([] { return Director::get().hasEnded(); })) throw Driver::Failure("the game goes on");
 }
 
+void monkey(Call call) {
+    if (const auto inputsLeft = runMonkey(call.driver, static_cast<int>(call.number(0)))) {
+        throw MonkeyRelaunch{*inputsLeft};
+    }
+}
+
 void expectMusic(Call call) {
     const std::string playing = Audio::isMusicPlaying() ? Audio::getMusicPath() : "none";
     if (!playing.ends_with(call[0])) expectEqual("the music", playing, call[0]);
+}
+
+/// The node's centre lies within DISTANCE (1 by default) of X Y, in the window's points.
+void expectAt(Call call) {
+    const Vec2 center = call.driver.expect(call[0])->getWorldBounds().center();
+    const Vec2 wanted = call.point(1);
+    if (center.distance(wanted) > call.number(3, 1)) {
+        throw Driver::Failure(
+            fmt::format("{} is at {:.0f} {:.0f}, not {:.0f} {:.0f}", call[0], center.x, center.y, wanted.x, wanted.y));
+    }
 }
 
 constexpr auto kCoinsKey = "golds_sec";
@@ -75,8 +92,11 @@ const Command kCommands[] = {
     {"until-not", "NODE [SECONDS]", 1, 2, [](Call c) { c.driver.untilGone(c[0], c.number(1, Driver::kPatience)); }},
     {"expect", "NODE", 1, 1, [](Call c) { c.driver.expect(c[0]); }},
     {"expect-not", "NODE", 1, 1, [](Call c) { c.driver.expectNot(c[0]); }},
+    {"expect-at", "NODE X Y [DISTANCE]", 3, 4, expectAt},
     {"expect-music", "END-OF-PATH | none", 1, 1, expectMusic},
     {"expect-quit", "", 0, 0, expectQuit},
+    // As the system or a flat battery would: nothing is saved, nothing is closed.
+    {"kill", "", 0, 0, [](Call) { std::raise(SIGKILL); }, kAnyTime},
     {"tap", "NODE | X Y", 1, 2, tap},
     {"drag", "X1 Y1 X2 Y2 SECONDS", 5, 5, [](Call c) { c.driver.drag(c.point(0), c.point(2), c.number(4)); }},
     {"wheel", "X Y NOTCHES", 3, 3, [](Call c) { Input::wheel(c.point(0), static_cast<float>(c.number(2))); }},
@@ -85,7 +105,7 @@ const Command kCommands[] = {
     {"background", "", 0, 0, [](Call c) { c.driver.runtime().enterBackground(); }},
     {"foreground", "", 0, 0, [](Call c) { c.driver.runtime().enterForeground(); }},
     {"autoplay", "[SECONDS]", 0, 1, [](Call c) { autoplay(c.driver, c.number(0, Autoplayer::kLongestRun)); }},
-    {"monkey", "COUNT", 1, 1, [](Call c) { runMonkey(c.driver, static_cast<int>(c.number(0))); }},
+    {"monkey", "COUNT", 1, 1, monkey},
     {"tree", "", 0, 0, [](Call) { fmt::print("{}", Finder::describeTree()); }},
     {"shot", "FILE.png", 1, 1, [](Call c) { c.driver.shot(c[0]); }},
     {"date", "YYYY-MM-DD", 1, 1, [](Call c) { Driver::setDate(c[0]); }, kAnyTime},

@@ -34,7 +34,8 @@ void Driver::step() {
     // A real server needs real time: while one is being waited for, the stepped clock must not race ahead of it.
     if (Http::isBusy()) Http::waitForActivity(Director::kUpdateSeconds);
     Clock::advance(Director::kUpdateSeconds);
-    mRuntime.runFrame(Director::kUpdateSeconds);
+    // As in the window: in the background, time passes but the scene's updates do not.
+    mRuntime.runFrame(mRuntime.isInBackground() ? 0 : Director::kUpdateSeconds);
     if (const auto reports = Log::takeBadAssets(); !reports.empty()) {
         throw Failure(fmt::format("bad assets: {}", fmt::join(reports, "; ")));
     }

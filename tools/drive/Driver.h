@@ -28,7 +28,7 @@ public:
     void launch();
     Runtime& runtime() const { return mRuntime; }
 
-    /// One frame of 1/60 s.
+    /// One frame of 1/60 s; of none in the background.
     void step();
     void wait(double seconds);
     /// Steps until `done`; false when that many seconds did not suffice.

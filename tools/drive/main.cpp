@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <cerrno>
+#include <iterator>
+#include <new>
 #include <span>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <sys/mman.h>
@@ -31,38 +35,71 @@ void reportFailure(const Driver& driver, const ScriptLine& line, const char* rea
     fmt::print(stderr, "the screen is saved as {}\n", picture);
 }
 
-/// One launch of the game. `date` carries the clock from each launch to the next.
-int playSession(std::span<const ScriptLine> lines, Settings settings, std::uint32_t seed, std::int64_t& date) {
+/// What a launch hands on to the next, through memory that the child processes share.
+struct Handover {
+    /// The clock, from each launch to the next.
+    std::int64_t date = 0;
+    /// Where a monkey was when the game quit under it, and how many of its inputs are left.
+    std::size_t monkeyLine = 0;
+    int monkeyInputsLeft = 0;
+};
+
+/// The status of a launch that a monkey wants repeated; the game itself never exits with it.
+constexpr int kRelaunch = 75;
+
+/// One launch of the game.
+int playSession(std::span<const ScriptLine> lines, Settings settings, std::uint32_t seed, Handover& handover) {
     for (const ScriptLine& line : lines) {
         if (is(line, "option")) settings.apply({line.words.begin() + 1, line.words.end()});
     }
     Runtime runtime(settings);
     Driver driver(runtime, seed);
-    if (date != 0) Clock::setManual(date);
+    if (handover.date != 0) Clock::setManual(handover.date);
 
-    for (const ScriptLine& line : lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const ScriptLine& line = lines[index];
         try {
             if (!is(line, "option")) runCommand(driver, line.words);
         } catch (const Driver::Failure& failure) {
             reportFailure(driver, line, failure.what());
             return EXIT_FAILURE;
+        } catch (const MonkeyRelaunch& relaunch) {
+            fmt::print("{}: the game quit with {} monkey inputs left, and is launched again\n", line.place,
+                       relaunch.inputsLeft);
+            handover = {Clock::nowSeconds(), index, relaunch.inputsLeft};
+            return kRelaunch;
         }
     }
-    date = Clock::nowSeconds();
+    handover.date = Clock::nowSeconds();
     return EXIT_SUCCESS;
+}
+
+/// The session again from the monkey that the game quit under, with its options and the rest of its inputs.
+std::vector<ScriptLine> resumeMonkey(const std::vector<ScriptLine>& session, const Handover& handover) {
+    const auto monkey = session.begin() + static_cast<std::ptrdiff_t>(handover.monkeyLine);
+    std::vector<ScriptLine> rest;
+    std::copy_if(session.begin(), monkey, std::back_inserter(rest),
+                 [](const auto& line) { return is(line, "option"); });
+    rest.push_back({monkey->place, {"monkey", std::to_string(handover.monkeyInputsLeft)}});
+    rest.insert(rest.end(), monkey + 1, session.end());
+    return rest;
 }
 
 int play(const Options& options) {
     const TemporaryFolder scratch;
     Settings settings{.dataDir = scratch.path()};
     settings.apply(options.forTheGame);
-    auto* date = static_cast<std::int64_t*>(
-        mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    void* shared = mmap(nullptr, sizeof(Handover), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
+    auto* handover = new (shared) Handover;
 
     const std::vector<ScriptLine> lines = readScript(options.script);
     for (auto first = lines.begin();;) {
         const auto last = std::find_if(first, lines.end(), [](const auto& line) { return is(line, "restart"); });
-        const int status = runInChildProcess([&] { return playSession({first, last}, settings, options.seed, *date); });
+        std::vector<ScriptLine> session(first, last);
+        const auto launch = [&] { return playSession(session, settings, options.seed, *handover); };
+        int status = runInChildProcess(launch);
+        for (; status == kRelaunch; status = runInChildProcess(launch)) session = resumeMonkey(session, *handover);
         if (status != EXIT_SUCCESS || last == lines.end()) return status;
         first = last + 1;
     }
@@ -81,11 +118,12 @@ int main(int argc, char** argv) {
         };
         app.add_option_function<std::string>(name, passOn, "As for tonvale");
     }
-    app.footer("Without --data-dir the save is a new, temporary one. Commands:\n" + describeCommands() +
-               "  option --NAME [VALUE]   a setting of tonvale, for this launch\n"
-               "  restart                 quit, and launch again on the same save\n"
-               "  include FILE\n"
-               "NODE is a name, a picture's path or a label's text; \"a > b\" is a b below an a, \"b#2\" the second b.");
+    app.footer(
+        "Without --data-dir the save is a new, temporary one. Commands:\n" + describeCommands() +
+        "  option --NAME [VALUE]   a setting of tonvale, for this launch\n"
+        "  restart                 quit, and launch again on the same save\n"
+        "  include FILE\n"
+        "NODE is a name, a picture's path or a label's text; \"a > b\" is a b below an a, \"b#2\" the second b.");
     CLI11_PARSE(app, argc, argv);
 
     try {
