@@ -52,6 +52,8 @@ void GameScene::gameOverCallBack() {
     const int coins = mSongRewardGold + mPickGoldNum;
     addResultPage(result, coins);
     if (coins > 0) player->gainGold(coins, "ROTARY_NOMAL");
+    // Booked with the coins and the record, so that no kill during the count-up can lose the box's share.
+    if (result.score > 0) player->setCurCountBx(player->getCurCountBx() + result.score);
     gameEvent::trackResultPage(result);
     onContinueCallback();
 
@@ -102,8 +104,6 @@ void GameScene::addMc() {
 }
 
 void GameScene::delayScoreReduce() {
-    GameData* player = GameData::getInstance();
-    player->setCurCountBx(player->getCurCountBx() + mScoreLeft);
     schedule(&GameScene::onScoreReduce, kCountTickSeconds);
     mIsTouchPromptRemoved = false;
     releaseTouchesIfNearlyCounted();

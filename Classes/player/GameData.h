@@ -50,6 +50,10 @@ public:
     void gainGold(int amount, std::string_view placement = "");
     /// Pays as "COIN_COST_TYPE" and posts "gold_up"; false, with nothing changed, when the coins are short.
     bool spendGold(int price, std::string_view placement = "");
+    /// Coins on their way to the bar: the save counts them at once, so that a reward whose claim is stored is never
+    /// stored without them; getGoldNum() counts them when release comes and they are credited.
+    void holdGoldInFlight(int amount);
+    void releaseGoldInFlight(int amount);
     READONLY(int, DiamondNum, 0);
     void setDiamondNum(std::int64_t total);
 
@@ -246,6 +250,7 @@ private:
     void initKey();
     void loadProgress();
     void loadLoadout();
+    void saveGold();
     static void setMilestoneCount(Saved<int>& counter, int count);
 
     void requestData2(const std::string& name, const SSJSONObject& body, Callback<void(const HttpResponse&)> onReply);
@@ -264,6 +269,7 @@ private:
     std::vector<int> mDownloadSongIds;
     std::map<int, int> mPreviewStates;
 
+    int mGoldInFlight = 0;
     Saved<int> mShowGoldAdNum{"mShowGoldAdNum", kMaxGoldAds};
     Saved<int> mCurSignInDay{"mCurSignInDay", 0};
     int mPreAllBestScore = 0;

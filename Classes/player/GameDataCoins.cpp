@@ -18,7 +18,7 @@ void GameData::setGoldNum(std::int64_t total, std::string_view kind, std::string
                                     fmt::format("{};{}", placement, change));
     }
     mGoldNum = static_cast<int>(std::min<std::int64_t>(total, kMaxGold));
-    saveDataByKeyValue("golds_sec", mGoldNum);
+    saveGold();
     Log::info("login-sequence GameData::setGlodNum={}", mGoldNum);
     analytics().setUserProperty("coin_total", std::to_string(mGoldNum));
 }
@@ -33,6 +33,21 @@ bool GameData::spendGold(int price, std::string_view placement) {
     setGoldNum(std::int64_t{mGoldNum} - price, "COIN_COST_TYPE", placement);
     postNotification(notice::kGoldUp);
     return true;
+}
+
+void GameData::holdGoldInFlight(int amount) {
+    mGoldInFlight += std::max(amount, 0);
+    saveGold();
+}
+
+void GameData::releaseGoldInFlight(int amount) {
+    mGoldInFlight = std::max(mGoldInFlight - std::max(amount, 0), 0);
+    saveGold();
+}
+
+void GameData::saveGold() {
+    saveDataByKeyValue("golds_sec",
+                       static_cast<int>(std::min<std::int64_t>(std::int64_t{mGoldNum} + mGoldInFlight, kMaxGold)));
 }
 
 void GameData::setDiamondNum(std::int64_t total) {

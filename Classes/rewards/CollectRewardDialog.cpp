@@ -49,6 +49,10 @@ CollectRewardDialog::CollectRewardDialog(LOTTERY_REWARD_TYPE type, int count, co
 }
 
 void CollectRewardDialog::initView() {
+    if (mRewardType == kRewardCoins && mNeedSaveRewardResult && !mSettled && mHeldCoins == 0 && mRewardCount > 0) {
+        mHeldCoins = mRewardCount;
+        GameData::getInstance()->holdGoldInFlight(mHeldCoins);
+    }
     if (mNeedShowTopBar) addOwnTopBar();
 
     const Flight flight = flightOf(mRewardType, mEndPos);
@@ -99,6 +103,7 @@ void CollectRewardDialog::onExit() {
 
 void CollectRewardDialog::settle() {
     if (std::exchange(mSettled, true) || mRewardType != kRewardCoins) return;
+    GameData::getInstance()->releaseGoldInFlight(std::exchange(mHeldCoins, 0));
     if (mRewardCount != 0 && mNeedSaveRewardResult) {
         GameData::getInstance()->gainGold(mRewardCount, mEventName);
     } else {

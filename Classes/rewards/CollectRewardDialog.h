@@ -1,6 +1,7 @@
 // The fly-in that every reward ends with: icons burst from a point and fly to the coin bar.
 //     flyCoins(runningScene(), 100, "COIN_1", button->getWorldBounds().center(), 2001)->setFinishCallback(...);
-//  - Coins are credited exactly once: when the last one lands, or when the fly-in leaves the stage before that.
+//  - Coins are credited exactly once: when the last one lands, or when the fly-in leaves the stage before that. The
+//    save holds them from the moment it enters, so a reward claimed in that frame is never stored without them.
 //  - It swallows every touch and removes itself. The finish callback runs only after a whole flight.
 //  - Its points, its delay and NeedShowTopBar are read when it enters.
 #pragma once
@@ -49,6 +50,7 @@ private:
 
     RefPtr<TopBarLayer> mOwnTopBar;
     bool mSettled = false;
+    int mHeldCoins = 0;
 };
 
 /// Adds a fly-in of coins that start at `from`, in world space, to a full-screen parent.

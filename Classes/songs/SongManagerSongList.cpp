@@ -130,6 +130,7 @@ void openPackagedList(GCCsvHelper& csv) {
     const std::string path = MultiLanguageManager::getInstance()->getFileWithLanguage();
     const bool isOpen = csv.openAndResolveFile(path);
     Log::info("SongManager::init local song list loaded={:d} path={}", isOpen, path);
+    if (!isOpen) Log::warn("the song list {} is missing or empty: no song can be offered", path);
 }
 
 }  // namespace

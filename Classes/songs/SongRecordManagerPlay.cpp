@@ -26,7 +26,7 @@ bool loadChart(const SongModel& song, bool loadFlag) {
     if (song.getIsSongLoaded()) return true;
 
     if (previous) catalogue->loadSong(previous->getID());
-    Log::info("SongRecordManager::startGamePlay load failed id={}", song.getID());
+    Log::warn("song {} cannot be played: its chart song/{}_all is missing or damaged", song.getID(), song.getID());
     return false;
 }
 

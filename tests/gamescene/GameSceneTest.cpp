@@ -198,6 +198,8 @@ TEST_F(GameSceneTest, TheScoreCountsUpAndEndsWithTheNewRecord) {
     giveUp();
     EXPECT_TRUE(findInScene(nodeName::kTouchPrompt));
     drive.expectNot("sNode > newReocrdLabel");
+    // Booked with the result, before the count-up shows it.
+    EXPECT_EQ(player.getCurCountBx(), score);
 
     drive.until("sNode > newReocrdLabel");
     EXPECT_EQ(drive.expect("sNode > scoreLabel")->getLabelText(), std::to_string(score));

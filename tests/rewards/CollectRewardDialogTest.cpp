@@ -1,6 +1,8 @@
 #include "rewards/CollectRewardDialog.h"
 
+#include "app/SavedValue.h"
 #include "gui/Place.h"
+#include "io/Store.h"
 #include "player/GameData.h"
 #include "songlist/TopBarLayer.h"
 #include "songlist/TopBarManager.h"
@@ -50,6 +52,24 @@ TEST_F(CollectRewardDialogTest, CreditsOnceWhenItLeavesEarly) {
     showScene(Scene::create());
     drive.wait(2);
     EXPECT_EQ(player->getGoldNum(), 250);
+}
+
+// A reward's claim is stored in the frame that starts its fly-in: a kill during the flight must find the coins saved.
+TEST_F(CollectRewardDialogTest, TheSaveCountsTheCoinsFromTheStartOfTheFlight) {
+    const auto saved = [] { return decodeSavedValue(Store::getString("golds_sec")); };
+    fly(100);
+    EXPECT_EQ(saved(), "150");
+    EXPECT_EQ(player->getGoldNum(), 50);
+    ASSERT_TRUE(player->spendGold(20));
+    EXPECT_EQ(saved(), "130");
+    drive.untilGone("rewardFlyIn", 2);
+    EXPECT_EQ(player->getGoldNum(), 130);
+    EXPECT_EQ(saved(), "130");
+
+    fly(100)->setNeedSaveRewardResult(false);
+    EXPECT_EQ(saved(), "230");
+    drive.untilGone("rewardFlyIn", 2);
+    EXPECT_EQ(saved(), "130");
 }
 
 TEST_F(CollectRewardDialogTest, OnlyShowsWhatItIsNotToCredit) {
