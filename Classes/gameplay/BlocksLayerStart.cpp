@@ -123,7 +123,8 @@ void BlocksLayer::beginRun(const SongModel& song) {
 }
 
 void BlocksLayer::resumeRun() {
-    if (!mIsStagePassed) Audio::resumeMusic();
+    // With sound off the song stays silent; the rows keep their own clock.
+    if (!mIsStagePassed && GameData::getInstance()->getIsVoiceEnable()) Audio::resumeMusic();
     // The reward stage fades the music out, and the clock has stopped with the rows.
     if (mIsInRewardStage) return;
     Audio::setMusicVolume(1);
@@ -135,7 +136,8 @@ void BlocksLayer::showSong() {
     auto* data = GameData::getInstance();
     const int id = SongManager::getInstance()->getCurSongID();
     const std::string file = fmt::format("{}.mp3", id);
-    Audio::playMusic((data->isDownLoaDingSongString(file) ? Files::getWritablePath() + "mp3/" : "cv/") + file);
+    SongManager::getInstance()->playMusic(
+        (data->isDownLoaDingSongString(file) ? Files::getWritablePath() + "mp3/" : "cv/") + file);
     Audio::setMusicVolume(1);
     data->setBackgroundMusicID(id);
 }

@@ -84,8 +84,12 @@ void SettingLayer::_cellProcess(TableViewCell* cell) {
         put(cell, row, cell->at(0.5f, 0), {.anchor = anchor::kBottom, .name = kRow});
         if (mIsFilling) GameData::addNodeRunAction(row);
     }
-    const SongRecordModel& record = *mSongItems[mSongTableView->mCurrentIndex];
-    cell->getChildByName<SongDownloadRow>(kRow)->updateRecord(record, getGoodsMaps(record.getID()));
+    const auto index = static_cast<std::size_t>(mSongTableView->mCurrentIndex);
+    auto* row = cell->getChildByName<SongDownloadRow>(kRow);
+    if (!row) return;
+    // A cell past the list, which a table may ask for while it shrinks, stays empty.
+    row->setVisible(index < mSongItems.size());
+    if (index < mSongItems.size()) row->updateRecord(*mSongItems[index], getGoodsMaps(mSongItems[index]->getID()));
 }
 
 SettingLayer::AudioState SettingLayer::getGoodsMaps(int songId) {
