@@ -17,7 +17,9 @@ struct Entry {
 struct Cache {
     std::map<std::string, Entry, std::less<>> entries;
     std::size_t bytes = 0;
-    std::size_t budget = std::size_t{96} << 20;
+    // Drawn, a texture takes a third more for its mipmaps, and under a software rasteriser it lies in the process's
+    // own memory. So the pictures that are kept for a return stay well below what the screens themselves show.
+    std::size_t budget = std::size_t{32} << 20;
     std::uint64_t uses = 0;
 };
 
