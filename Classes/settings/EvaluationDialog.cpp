@@ -41,11 +41,10 @@ void showHeadline(Node* panel, std::string_view key, float fontSize, Color color
               .z = 10});
 }
 
-/// A button that shows nothing but its word.
+/// A small pale pill with its word on it.
 MySprite* addWordButton(Node* panel, std::string_view key, Vec2 offset, ClickCallback onClick,
                         std::string_view labelName = {}) {
-    MySprite* button =
-        addButton(panel, "zhUi/hp_anniu.png", placeOn(panel, offset), std::move(onClick), {.opacity = 0, .z = 10});
+    MySprite* button = addButton(panel, "zhUi/hp_anniu.png", placeOn(panel, offset), std::move(onClick), {.z = 10});
     const Node* word = addLabel(button, key, 27, button->center(),
                                 {.color = kActiveText, .maxWidth = 116, .name = labelName, .z = 10});
     button->setTouchAreaSize({word->getWidth() + 50, word->getHeight() + 50});
