@@ -26,7 +26,8 @@ bool loadChart(const SongModel& song, bool loadFlag) {
     if (song.getIsSongLoaded()) return true;
 
     if (previous) catalogue->loadSong(previous->getID());
-    Log::warn("song {} cannot be played: its chart song/{}_all is missing or damaged", song.getID(), song.getID());
+    Log::warn("SongRecordManager::startGamePlay load failed id={}: its chart song/{}_all is missing or damaged",
+              song.getID(), song.getID());
     return false;
 }
 
