@@ -6,6 +6,7 @@
 
 #include "app/Names.h"
 #include "core/Clock.h"
+#include "io/Store.h"
 #include "myad/FunctionLibrary.h"
 #include "network/TimeService.h"
 
@@ -46,7 +47,8 @@ void GameData::setCurDay(int day) {
     if (day == getCurDay()) return;
     setCurDayFullNum(0);
     setFirebaseDay(getFirebaseDay() + 1);
-    if (getCurDay() != 0) setSignInState(true);
+    // Day 0 is also 1 January: a stored day was known, so the day after New Year opens a sign-in as well.
+    if (getCurDay() != 0 || Store::has("mCurDay")) setSignInState(true);
     setShowPromoDialogNum(0);
     if (!getIsFirstGame() && !getIsSignIn()) setIsSignIn(true);
     mCurDay.set(day);

@@ -142,10 +142,13 @@ void SignInDialog::onQuitCallback() {
 }
 
 void SignInDialog::addBtnCallBack(bool doubled) {
-    if (std::exchange(mClaiming, true)) return;
+    if (mClaiming) return;
     const int day = GameData::getInstance()->getCurSignInDay();
     Node* card = mPanel->getChildByName(cardName(day));
-    getChildByName(kQuitButton)->setVisible(false);
+    // Without the day's card nothing is paid; the day stays open for the next visit, and the dialog still closes.
+    if (!card) return close();
+    mClaiming = true;
+    if (Node* quit = getChildByName(kQuitButton)) quit->setVisible(false);
     card->removeChildByName(kGlow);
     setChildrenOpacity(card, kDoneOpacity);
 
@@ -157,7 +160,8 @@ void SignInDialog::addBtnCallBack(bool doubled) {
 }
 
 void SignInDialog::addGold(int day, bool doubled) {
-    const Vec2 from = mPanel->getChildByName(cardName(day))->getWorldBounds().center();
+    const Node* card = mPanel->getChildByName(cardName(day));
+    const Vec2 from = card ? card->getWorldBounds().center() : winSize().center();
     flyCoins(runningScene(), kDayCoins[day] * (doubled ? 2 : 1), "SIGN_IN", from, kFlyInZ);
     addParticles(this, "level7/qiandao_tx_1.plist", from, {.scale = 3, .z = 10});
     runAfter(this, 1.6f, [this] { close(); });

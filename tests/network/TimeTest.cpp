@@ -40,6 +40,18 @@ TEST(OfflineDayTest, TheDayChangesOnceForEachRun) {
     });
 }
 
+TEST(OfflineDayTest, NewYearsDayIsADayLikeAnyOther) {
+    const TemporaryFolder save;
+    for (const char* date : {"2026-12-31", "2027-01-01", "2027-01-02"}) {
+        playSession(save, [date](Driver&) {
+            Driver::setDate(date);
+            askTime();
+            EXPECT_EQ(player().getSignInState(), date != std::string_view("2026-12-31")) << date;
+            player().setSignInState(false);
+        });
+    }
+}
+
 TEST_F(TimeTest, ARealServiceGivesTheOffsetAndTheLocalDay) {
     Journal requests;
     const LoopbackServer server([&](httplib::Server& routes) {

@@ -62,6 +62,17 @@ TEST_F(SignInDialogTest, AFailedVideoLeavesTheDayOpenAndTheMusicOn) {
     EXPECT_EQ(player->getGoldNum(), 30);
 }
 
+TEST_F(SignInDialogTest, WithoutTheDaysCardItClosesAndPaysNothing) {
+    SignInDialog* dialog = open(3);
+    dialog->getChildByName("bg1")->removeChildByName("signInSp3");
+    drive.tap("mQuitBtn");
+    drive.untilGone("mSignInDialog");
+    EXPECT_EQ(player->getGoldNum(), 0);
+    EXPECT_EQ(player->getCurSignInDay(), 3);
+    EXPECT_TRUE(player->getSignInState());
+    EXPECT_EQ(closings, 1);
+}
+
 TEST_F(SignInDialogTest, AfterTheClaimItOnlyShowsTheDaysThatAreDone) {
     for (const auto& [day, ticks] : {std::pair{4, 4u}, {0, 7u}}) {
         open(day, false);
