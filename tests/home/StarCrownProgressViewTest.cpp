@@ -1,14 +1,13 @@
 #include "home/StarCrownProgressView.h"
 
+#include "RatingPictures.h"
 #include "gui/vkrUIProgressBar.h"
 #include "myad/Shots.h"
 #include "support/GameTest.h"
 
 namespace {
 
-constexpr char kStar[] = "level14/level1.png", kNoStar[] = "level14/Klevel1.png";
-constexpr char kCrown[] = "level14/level2.png", kNoCrown[] = "level14/Klevel2.png";
-constexpr char kFlash[] = "level14/level3.png";
+using namespace ratingPicture;
 
 class StarCrownProgressViewTest : public GameTest {
 protected:

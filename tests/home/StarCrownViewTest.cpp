@@ -1,13 +1,12 @@
 #include "home/StarCrownView.h"
 
+#include "RatingPictures.h"
 #include "scene/Sprite.h"
 #include "support/GameTest.h"
 
 namespace {
 
-constexpr char kStar[] = "level14/level1.png", kNoStar[] = "level14/Klevel1.png";
-constexpr char kCrown[] = "level14/level2.png", kNoCrown[] = "level14/Klevel2.png";
-constexpr char kFlash[] = "level14/level3.png";
+using namespace ratingPicture;
 
 class StarCrownViewTest : public GameTest {
 protected:

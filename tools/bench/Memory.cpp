@@ -107,6 +107,18 @@ void seedVeteran() {
     }
 }
 
+/// A game given up three seconds in, and the replay from its result page.
+constexpr char kGiveUp[] = R"(
+until interfaceInterface
+autoplay 3
+back
+wait 0.3
+tap "mBgLayer > level7/mrqd_bt_1.png"
+until mResetBtn 6
+wait 4
+tap mResetBtn
+)";
+
 // Every screen and dialog that a player meets often, each drawn at least once.
 constexpr char kTour[] = R"(
 until mSignInDialog
@@ -216,22 +228,8 @@ autoplay
 until mResetBtn 6
 wait 4
 tap mResetBtn
-until interfaceInterface
-autoplay 3
-back
-wait 0.3
-tap "mBgLayer > level7/mrqd_bt_1.png"
-until mResetBtn 6
-wait 4
-tap mResetBtn
-until interfaceInterface
-autoplay 3
-back
-wait 0.3
-tap "mBgLayer > level7/mrqd_bt_1.png"
-until mResetBtn 6
-wait 4
-tap mResetBtn
+include give-up.inc
+include give-up.inc
 # The third game in a row brings the boss.
 until comBossView
 wait 1.7
@@ -260,6 +258,7 @@ std::vector<ScriptLine> tourLines() {
     const TemporaryFolder folder;
     const std::string path = folder.path() + "tour.drive";
     std::ofstream(path) << kTour;
+    std::ofstream(folder.path() + "give-up.inc") << kGiveUp;
     return readScript(path);
 }
 
