@@ -22,7 +22,7 @@ std::string pictureOf(const std::string& name) {
 void addRow(Node* list, const ThanksModel& entry, Vec2 position) {
     Node* row = addSprite(list, "thanks/gxx_di.png", position);
     addSprite(row, pictureOf(entry.getThanksIcon()), row->at(0, 0.5f), {.anchor = anchor::kLeft});
-    addText(row, entry.getThanksName(), 40, row->center() + Vec2(5, 0), {.color = {156, 82, 7}, .maxWidth = 385});
+    addText(row, entry.getThanksName(), 40, row->center() + Vec2(35, 0), {.color = {156, 82, 7}, .maxWidth = 385});
 
     const auto openLink = [link = entry.getThanksYoutube()] {
         playClick();
@@ -63,7 +63,8 @@ void ThanksDialog::onExit() {
 
 void ThanksDialog::initView() {
     addSky(this);
-    addScenery(this);
+    // Nothing shakes this screen, so the strip stands on the window's edge.
+    addScenery(this)->setPositionY(0);
     Node* mask = addModalMask(this, 0);
     mask->setName(nodeName::kBgLayer);
 
@@ -73,7 +74,7 @@ void ThanksDialog::initView() {
     addButton(panel, "NewUi/music/tc_guanbi.png", panel->at(1, 1) - Vec2(50, 115), [this] { onQuitCallback(); },
               {.touchScale = 2, .z = 100});
     addLabel(panel, "thank_Creators", 33, panel->center() + Vec2(0, 385),
-             {.align = HAlign::Center, .box = {540, 124}, .valign = VAlign::Center, .z = 10});
+             {.align = HAlign::Center, .box = {650, 124}, .valign = VAlign::Center, .z = 10});
     addList(panel);
 
     Node* contribute =
