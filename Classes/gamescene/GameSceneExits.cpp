@@ -18,6 +18,7 @@ constexpr char kNextButton[] = "mNextSongBtn";
 constexpr char kReplayButton[] = "mResetBtn";
 constexpr char kHomeButton[] = "mHomeSceneBtn";
 constexpr char kSongList[] = "OverLayer";
+constexpr char kDock[] = "resultDock";
 
 constexpr float kButtonY = 190;
 /// As a player's second game, this song brings the boss a game early.
@@ -53,7 +54,7 @@ void GameScene::onContinueCallback() {
     list->setGameSceneCallback([this] { onNewSongGameAgain(); });
     put(page, list, page->center() - Vec2(0, 107.5f), {.name = kSongList});
     // The list reaches down behind the buttons; this fades it out above them.
-    addSprite(page, "result/dock.png", row - Vec2(0, kButtonY), {.anchor = anchor::kBottom});
+    addSprite(page, "result/dock.png", row - Vec2(0, kButtonY), {.anchor = anchor::kBottom, .name = kDock});
 
     GameData::getInstance()->songEnterPlacement = "settlement";
 }
@@ -99,7 +100,7 @@ void GameScene::exitToHome() {
 void GameScene::delayHomeCallback() {
     if (const Node* page = getChildByName(nodeName::kOverPrompt)) {
         flyOff(mScorePanel, 1);
-        for (const char* name : {kNextButton, kReplayButton, kHomeButton, kSongList}) {
+        for (const char* name : {kNextButton, kReplayButton, kHomeButton, kSongList, kDock}) {
             flyOff(page->getChildByName(name), -1);
         }
     }
