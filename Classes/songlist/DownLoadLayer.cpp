@@ -114,6 +114,7 @@ void DownLoadLayer::updateDownLoad(float percent) {
 void DownLoadLayer::updataDownLoadSuccess(int code, int detail) {
     if (code != HttpDownLoadingHelper::kSuccess || detail != HttpDownLoadingHelper::kSuccess) {
         mProgressBar->setVisible(false);
+        mPercentLabel->setVisible(false);
         mErrorLabel->setString(errorTextOf(code, detail));
         return showError();
     }
@@ -135,9 +136,8 @@ void DownLoadLayer::updateLoadTime(float seconds) {
     showError();
 }
 
+/// A long wait leaves the progress in sight: the download goes on.
 void DownLoadLayer::showError() {
-    // The two texts have the same place.
-    mPercentLabel->setVisible(false);
     mErrorLabel->setVisible(true);
     mCloseButton->setVisible(true);
 }

@@ -58,6 +58,7 @@ TEST_F(DownLoadLayerTest, WarnsOfALongWaitAndStillTakesALateResult) {
     drive.expect("Loading...57%");
     drive.until(getLocalString("network_error"), 2);
     drive.expect(kCloseButton);
+    EXPECT_TRUE(drive.expect("Loading...57%")->isShown());
 
     for (const auto& [detail, key] : {std::pair(6, "code1"), {22, "code2"}}) {
         screen->updataDownLoadSuccess(-3, detail);
