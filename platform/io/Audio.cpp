@@ -32,7 +32,6 @@ struct Track {
 
 struct State {
     bool hasDevice = false;
-    std::string driver;
 
     Track track;
     Track preloaded;
@@ -47,6 +46,8 @@ struct State {
     std::vector<int> idsByChannel = std::vector<int>(kChannels);
     int lastId = 0;
     float effectsVolume = 1;
+    /// The driver that open() chose.
+    std::string driver;
 };
 
 State& state() {
