@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
-    write("art/a.art", "for i=08..10: dot{i}.png 8x8 dot\nback.jpg 8x8 dot\ndesktop:icons/dot.png 8x8 dot");
+    write("art/desktop.art", "desktop:icons/dot.png 8x8 dot");
+    write("art/a.art", "for i=08..10: dot{i}.png 8x8 dot\nback.jpg 8x8 dot");
     const Run first = bake();
     ASSERT_TRUE(first.succeeded) << first.output;
     EXPECT_EQ(baked("dot09.png").substr(1, 3), "PNG");
@@ -72,6 +73,7 @@ TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
     fs::remove(mRoot / "build/assets/dot08.png");
     EXPECT_THAT(bake().output, HasSubstr("baked 1 of"));
 
+    fs::remove(mRoot / "sources/art/desktop.art");
     write("art/a.art", "for i=08..09: dot{i}.png 8x8 dot\nback.jpg 8x8 dot color=#00f");
     EXPECT_THAT(bake().output, HasSubstr("baked 1 of"));
     EXPECT_FALSE(fs::exists(mRoot / "build/assets/dot10.png"));
