@@ -1,7 +1,5 @@
 #include "Runtime.h"
 
-#include <filesystem>
-
 #include "app/AppDelegate.h"
 #include "io/Audio.h"
 #include "io/Files.h"
@@ -11,22 +9,8 @@
 #include "scene/Director.h"
 #include "services/LocalServices.h"
 
-namespace {
-
-/// A build bakes the assets beside the folder of its programs; an install puts them under share/, beside games/.
-std::string packagedAssets() {
-    const std::string program = Files::getProgramPath();
-    for (const char* folder : {"../assets", "../share/tonvale/assets"}) {
-        std::error_code error;
-        if (std::filesystem::is_directory(program + folder, error)) return program + folder;
-    }
-    return program + "../assets";
-}
-
-}  // namespace
-
 Runtime::Runtime(Settings settings) : mSettings(std::move(settings)) {
-    Files::setRoots(mSettings.assetDir.empty() ? packagedAssets() : mSettings.assetDir, mSettings.dataDir);
+    Files::setRoots(mSettings.assetDir.empty() ? Files::getAssetPath() : mSettings.assetDir, mSettings.dataDir);
     if (!Files::isDirectory("data")) throw std::runtime_error("the game's assets are not in " + Files::getAssetPath());
     Store::open(Files::getWritablePath());
     if (!Log::openFile(Files::getWritablePath() + "tonvale.log", mSettings.logLevel)) {
