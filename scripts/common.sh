@@ -13,6 +13,7 @@ play_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format aubio-tools python3 xvfb xauth xdotool x11-apps
 )
+package_packages=(dpkg-dev lintian desktop-file-utils appstream)
 fuzz_packages=(clang libclang-rt-dev)
 
 say() {
@@ -30,8 +31,15 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            say "Missing packages; run this as root (su -), then try again:"
+            printf 'apt-get install -y --no-install-recommends %s\n' "${missing[*]}"
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     say "Installing ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }

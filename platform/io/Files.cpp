@@ -14,8 +14,20 @@ std::string asFolder(const fs::path& path) {
     return (fs::absolute(path) / "").lexically_normal().string();
 }
 
+/// A build bakes the assets beside the folder of its programs; an install puts them in share/PROGRAM, beside the
+/// folder of the program (bin/ or games/).
+std::string packagedAssets() {
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    for (const fs::path& folder :
+         {program.parent_path() / "../assets", program.parent_path() / "../share" / program.filename() / "assets"}) {
+        std::error_code error;
+        if (fs::is_directory(folder, error)) return asFolder(folder);
+    }
+    return asFolder(program.parent_path() / "../assets");
+}
+
 struct State {
-    std::string assets = asFolder(fs::path(getProgramPath()) / "../assets");
+    std::string assets = packagedAssets();
     std::string writable = "/nonexistent/";
     std::vector<std::string> searchPaths;
     DecodeFunction decode = nullptr;

@@ -58,10 +58,12 @@ protected:
 };
 
 TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
+    write("art/desktop.art", "desktop:icons/dot.png 8x8 dot");
     write("art/a.art", "for i=08..10: dot{i}.png 8x8 dot\nback.jpg 8x8 dot");
     const Run first = bake();
     ASSERT_TRUE(first.succeeded) << first.output;
     EXPECT_EQ(baked("dot09.png").substr(1, 3), "PNG");
+    EXPECT_TRUE(fs::exists(mRoot / "build/desktop/icons/dot.png"));
     EXPECT_THAT(baked("back.jpg"), HasSubstr("JFIF"));
     EXPECT_THAT(bake().output, HasSubstr("baked 0 of"));
 
@@ -71,9 +73,11 @@ TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
     fs::remove(mRoot / "build/assets/dot08.png");
     EXPECT_THAT(bake().output, HasSubstr("baked 1 of"));
 
+    fs::remove(mRoot / "sources/art/desktop.art");
     write("art/a.art", "for i=08..09: dot{i}.png 8x8 dot\nback.jpg 8x8 dot color=#00f");
     EXPECT_THAT(bake().output, HasSubstr("baked 1 of"));
     EXPECT_FALSE(fs::exists(mRoot / "build/assets/dot10.png"));
+    EXPECT_FALSE(fs::exists(mRoot / "build/desktop/icons/dot.png"));
 
     write("art/colors.palette", "red = #ee0000");
     EXPECT_THAT(bake().output, HasSubstr("baked 2 of"));
@@ -89,6 +93,7 @@ TEST_F(BakerTest, NamesTheLineAtFaultAndBakesTheRest) {
         {"b.png 8x8 loop", "draws itself"},
         {"good.png 8x8 dot", "already defined at"},
         {"../b.png 8x8 dot", "not a plain path"},
+        {"desktop:../b.png 8x8 dot", "not a plain path"},
         {"for i=1..3 b{i}.png 8x8 dot", "expected 'for"},
         {"particles b.plist emitter picture=gone.png", "nothing makes the picture"},
         {"part arm", "must follow a line 'armature"},
