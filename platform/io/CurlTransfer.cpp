@@ -92,10 +92,9 @@ std::size_t CurlTransfer::receive(char* data, std::size_t, std::size_t size, voi
     auto& transfer = *static_cast<CurlTransfer*>(self);
     const std::int64_t limit = transfer.mRequest.maxResponseSize;
     if (transfer.getReceived() + static_cast<std::int64_t>(size) > limit) return 0;
-    // A body that grew by doubling would take up to three times its size on the way.
-    if (const std::int64_t expected = transfer.getExpected(); transfer.mResponse.body.empty() && expected <= limit) {
-        transfer.mResponse.body.reserve(static_cast<std::size_t>(expected));
-    }
+    // A body that grew by doubling would take up to three times its size on the way. Room for the whole budget costs
+    // nothing until it is written to.
+    if (transfer.mResponse.body.empty()) transfer.mResponse.body.reserve(static_cast<std::size_t>(limit));
     transfer.mResponse.body.append(data, size);
     return size;
 }
