@@ -14,7 +14,7 @@
 
 namespace {
 
-enum class Answer { Sound, Oversized, Endless, Stalled, Malformed };
+enum class Answer { Sound, Oversized, Announced, Endless, Stalled, Malformed };
 
 struct Target {
     const char* name;
@@ -70,15 +70,14 @@ std::string soundAnswer(const std::string& path, const std::string& contentFolde
     return readFile(contentFolder + path.substr(1));
 }
 
-/// A list of zeros, as in an answer that once filled the memory.
-void writeZeros(httplib::DataSink& sink, std::size_t offset, std::size_t length) {
-    static const std::string zeros = [] {
-        std::string text;
-        while (text.size() < kChunk) text += "0,";
-        return text;
-    }();
-    const std::string_view chunk = offset == 0 ? std::string_view("[0,") : std::string_view(zeros);
-    sink.write(chunk.data(), std::min(chunk.size(), length));
+/// Part of "[0,0,...,0]" of `size` bytes, an odd number, as in answers that once filled the memory.
+void writeZeros(httplib::DataSink& sink, std::size_t size, std::size_t offset, std::size_t length) {
+    std::string chunk(std::min(length, kChunk), ',');
+    for (std::size_t i = 0; i < chunk.size(); ++i) {
+        const std::size_t at = offset + i;
+        chunk[i] = at == 0 ? '[' : at + 1 == size ? ']' : at % 2 == 1 ? '0' : ',';
+    }
+    sink.write(chunk.data(), chunk.size());
 }
 
 void misbehave(Answer answer, httplib::Response& response) {
@@ -87,17 +86,22 @@ void misbehave(Answer answer, httplib::Response& response) {
     switch (answer) {
         case Answer::Sound: break;
         case Answer::Oversized:
-            // 67 MB, announced.
-            response.set_content_provider(67 << 20, "application/json",
-                                          [isOver](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                              writeZeros(sink, offset, length);
-                                              return !isOver();
-                                          });
+        case Answer::Announced: {
+            // Whole and well formed: just under what any reply could once be, or 67 MB.
+            const std::size_t size =
+                answer == Answer::Oversized ? (std::size_t{8} << 20) - 1 : (std::size_t{67} << 20) + 1;
+            response.set_content_provider(
+                size, "application/json",
+                [isOver, size](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                    writeZeros(sink, size, offset, length);
+                    return !isOver();
+                });
             break;
+        }
         case Answer::Endless:
             response.set_chunked_content_provider("application/json",
                                                   [isOver](std::size_t offset, httplib::DataSink& sink) {
-                                                      writeZeros(sink, offset, kChunk);
+                                                      writeZeros(sink, 0, offset, kChunk);
                                                       return offset < kMostBytes && !isOver();
                                                   });
             break;
@@ -206,6 +210,7 @@ TEST_P(HostileServerTest, TheGamePlaysOnWithinItsMemory) {
     ASSERT_GT(usual.peakBytes, 0);
 
     const std::pair<Answer, const char*> answers[] = {{Answer::Oversized, "oversized"},
+                                                      {Answer::Announced, "announced"},
                                                       {Answer::Endless, "endless"},
                                                       {Answer::Stalled, "stalled"},
                                                       {Answer::Malformed, "malformed"}};
