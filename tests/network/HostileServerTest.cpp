@@ -33,7 +33,12 @@ const Target kTargets[] = {
     {"CloudSave", "/getalldata"},
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer keeps up to 256 MB of freed memory back to find late uses, and that stays resident.
+constexpr std::int64_t kAllowedGrowth = (50 << 20) + (std::int64_t{256} << 20);
+#else
 constexpr std::int64_t kAllowedGrowth = 50 << 20;
+#endif
 constexpr std::size_t kChunk = 64 << 10;
 /// Past this a misbehaving answer gives up by itself, so that the server can always stop.
 constexpr auto kLongestAnswer = std::chrono::seconds(20);
@@ -80,7 +85,18 @@ void writeZeros(httplib::DataSink& sink, std::size_t size, std::size_t offset, s
     sink.write(chunk.data(), chunk.size());
 }
 
-void misbehave(Answer answer, httplib::Response& response) {
+/// Answers through a provider, whose releaser tells when the server is done with the response.
+void provide(httplib::Response& response, std::string body, const httplib::ContentProviderResourceReleaser& done) {
+    auto content = std::make_shared<const std::string>(std::move(body));
+    response.set_content_provider(
+        content->size(), "application/octet-stream",
+        [content](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return sink.write(content->data() + offset, std::min(length, content->size() - offset));
+        },
+        done);
+}
+
+void misbehave(Answer answer, httplib::Response& response, const httplib::ContentProviderResourceReleaser& done) {
     const auto start = std::chrono::steady_clock::now();
     const auto isOver = [start] { return std::chrono::steady_clock::now() - start > kLongestAnswer; };
     switch (answer) {
@@ -95,31 +111,36 @@ void misbehave(Answer answer, httplib::Response& response) {
                 [isOver, size](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                     writeZeros(sink, size, offset, length);
                     return !isOver();
-                });
+                },
+                done);
             break;
         }
         case Answer::Endless:
-            response.set_chunked_content_provider("application/json",
-                                                  [isOver](std::size_t offset, httplib::DataSink& sink) {
-                                                      writeZeros(sink, 0, offset, kChunk);
-                                                      return offset < kMostBytes && !isOver();
-                                                  });
+            response.set_chunked_content_provider(
+                "application/json",
+                [isOver](std::size_t offset, httplib::DataSink& sink) {
+                    writeZeros(sink, 0, offset, kChunk);
+                    return offset < kMostBytes && !isOver();
+                },
+                done);
             break;
         case Answer::Stalled:
             // A byte now and then: the connection lives, the answer never comes.
-            response.set_chunked_content_provider("application/json", [isOver](std::size_t, httplib::DataSink& sink) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                sink.write("[", 1);
-                return !isOver();
-            });
+            response.set_chunked_content_provider(
+                "application/json",
+                [isOver](std::size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    sink.write("[", 1);
+                    return !isOver();
+                },
+                done);
             break;
-        case Answer::Malformed: {
+        case Answer::Malformed:
             // Too deep, cut short, not text: and a hotspot's page where a file should be.
-            static const std::string nonsense =
-                std::string(1000, '[') + std::string("{\"data\":{\"t\":\"17\xff\0", 16) + "<html>sign in</html>";
-            response.set_content(nonsense, "application/json");
+            provide(response,
+                    std::string(1000, '[') + std::string("{\"data\":{\"t\":\"17\xff\0", 16) + "<html>sign in</html>",
+                    done);
             break;
-        }
     }
 }
 
@@ -147,6 +168,7 @@ protected:
         settings.addresses.contentServer = server.url();
         settings.addresses.timeService = server.url();
         settings.addresses.cloudSave = server.url();
+        awaitQuietServer();
         playSession(
             save, [&](Driver& drive) { Files::write(results.path() + "run", measure(drive)); }, settings);
 
@@ -184,15 +206,27 @@ protected:
         const bool isTarget = request.path == GetParam().path;
         if (isTarget) ++mRequests;
         const Answer answer = isTarget ? mAnswer.load() : Answer::Sound;
+        ++mAnswering;
+        const auto done = [this](bool) { --mAnswering; };
         if (answer == Answer::Sound) {
-            response.set_content(soundAnswer(request.path, mContentFolder), "application/octet-stream");
+            provide(response, soundAnswer(request.path, mContentFolder), done);
         } else {
-            misbehave(answer, response);
+            misbehave(answer, response, done);
         }
+    }
+
+    /// A process forked while a thread of the server allocates could inherit a held lock of the allocator.
+    void awaitQuietServer() const {
+        const auto deadline = std::chrono::steady_clock::now() + kLongestAnswer * 2;
+        while (mAnswering > 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
     std::atomic<Answer> mAnswer = Answer::Sound;
     std::atomic<int> mRequests = 0;
+    std::atomic<int> mAnswering = 0;
     const std::string mContentFolder = Files::getAssetPath() + "../content/";
     LoopbackServer server{[this](httplib::Server& routes) {
         const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
