@@ -76,6 +76,8 @@ void UpdateCheckManager::setVersionCode(const std::string& language, int version
 
 void UpdateCheckManager::init() {
     mLanguage = MultiLanguageManager::getInstance()->getCurLanguageString();
+    // What a run that was cut off had fetched.
+    Files::removeDirectory(stagingFolder());
     FunctionLibrary::getInstance()->getResFromCDN(
         fmt::format("checkList/{}/checkList.html", mLanguage), kMaxListSize,
         [this](const HttpResponse& reply) { onHttpRequestCheckList(reply.succeeded ? reply.body : ""); });
@@ -83,8 +85,6 @@ void UpdateCheckManager::init() {
 }
 
 void UpdateCheckManager::onHttpRequestCheckList(std::string_view body) {
-    // What a run that was cut off had fetched.
-    Files::removeDirectory(stagingFolder());
     const CheckList list = parseCheckList(body);
     mRemoteVersionCode = list.versionCode;
     if (mRemoteVersionCode > getVersionCode(mLanguage)) {

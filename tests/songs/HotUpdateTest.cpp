@@ -50,9 +50,12 @@ TEST_F(HotUpdate, FetchesChangedAndMissingFilesThenStoresTheVersion) {
     EXPECT_EQ(storedVersion(), 5);
 }
 
-TEST_F(HotUpdate, AListThatIsNotNewerFetchesNothing) {
+TEST_F(HotUpdate, AListThatIsNotNewerFetchesNothingAndAKilledUpdateLeavesNothing) {
     UpdateCheckManager::setVersionCode("english", 5);
+    const std::string leftOver = Files::getWritablePath() + "song/english.incoming/a";
+    Files::write(leftOver, std::string(1000, 'x'));
     EXPECT_EQ(check({{"checkList.html", kList}}), (States{1, 0}));
+    EXPECT_FALSE(Files::exists(leftOver));
 }
 
 TEST_F(HotUpdate, AFailedReplyLetsStartUpGoOn) {
