@@ -44,10 +44,11 @@ constexpr std::size_t kChunk = 64 << 10;
 constexpr auto kLongestAnswer = std::chrono::seconds(20);
 constexpr std::size_t kMostBytes = std::size_t{512} << 20;
 
-std::int64_t peakResidentBytes() {
+/// A line of /proc/self/status, such as "VmHWM", the peak of the resident memory.
+std::int64_t residentBytes(std::string_view name) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) * 1024;
+        if (line.starts_with(name) && line[name.size()] == ':') return std::stoll(line.substr(name.size() + 1)) * 1024;
     }
     return -1;
 }
@@ -149,7 +150,8 @@ void PrintTo(const Target& target, std::ostream* out) {
 }
 
 struct Outcome {
-    std::int64_t peakBytes = 0;
+    /// Of the resident memory, from the start of the run to its peak.
+    std::int64_t peakGrowth = 0;
     bool reachedHome = false;
     bool isRunning = false;
     bool transfersEnded = false;
@@ -175,13 +177,15 @@ protected:
         const std::string text = Files::read(results.path() + "run").value_or("");
         std::istringstream measured(text);
         Outcome run;
-        measured >> run.peakBytes >> run.reachedHome >> run.isRunning >> run.transfersEnded;
+        measured >> run.peakGrowth >> run.reachedHome >> run.isRunning >> run.transfersEnded;
         run.requests = mRequests;
         return run;
     }
 
     static std::string measure(Driver& drive) {
+        // Measured from the fork, since the server's threads make the parent grow from run to run.
         forgetPeak();
+        const std::int64_t atStart = residentBytes("VmRSS");
         player().setIsFirstGame(false);
         // After the player's state, which sets the game's own.
         Http::setTimeouts(2, 1);
@@ -199,7 +203,8 @@ protected:
         const bool transfersEnded = !Http::isBusy();
         drive.wait(1);
         const bool isRunning = !Director::get().hasEnded() && dynamic_cast<HomeScene*>(runningScene()) != nullptr;
-        return fmt::format("{} {:d} {:d} {:d}", peakResidentBytes(), reachedHome, isRunning, transfersEnded);
+        const std::int64_t growth = residentBytes("VmHWM") - atStart;
+        return fmt::format("{} {:d} {:d} {:d}", growth, reachedHome, isRunning, transfersEnded);
     }
 
     void serve(const httplib::Request& request, httplib::Response& response) {
@@ -241,7 +246,7 @@ TEST_P(HostileServerTest, TheGamePlaysOnWithinItsMemory) {
     const Outcome usual = play(Answer::Sound);
     ASSERT_TRUE(usual.reachedHome && usual.isRunning && usual.transfersEnded);
     ASSERT_GT(usual.requests, 0);
-    ASSERT_GT(usual.peakBytes, 0);
+    ASSERT_GE(usual.peakGrowth, 0);
 
     const std::pair<Answer, const char*> answers[] = {{Answer::Oversized, "oversized"},
                                                       {Answer::Announced, "announced"},
@@ -254,8 +259,9 @@ TEST_P(HostileServerTest, TheGamePlaysOnWithinItsMemory) {
         EXPECT_TRUE(run.isRunning) << name;
         EXPECT_TRUE(run.transfersEnded) << name;
         EXPECT_GT(run.requests, 0) << name;
-        EXPECT_LT(run.peakBytes - usual.peakBytes, kAllowedGrowth)
-            << name << ": " << run.peakBytes / 1'000'000 << " MB at the peak, usually " << usual.peakBytes / 1'000'000;
+        EXPECT_LT(run.peakGrowth - usual.peakGrowth, kAllowedGrowth)
+            << name << ": " << run.peakGrowth / 1'000'000 << " MB more at the peak, usually "
+            << usual.peakGrowth / 1'000'000;
     }
 }
 
