@@ -126,6 +126,7 @@ TEST(StartUpAfterABadUpdate, ReachesHomeAtEveryStart) {
                 EXPECT_TRUE(drive.waitUntil([] { return dynamic_cast<HomeScene*>(runningScene()) != nullptr; }))
                     << "list " << current << ", start " << start;
             };
+            server.awaitQuiet();
             playSession(save, reachHome, settings);
         }
         EXPECT_EQ(Files::list(save.path() + "song/english/"), cases[current].kept) << "list " << current;

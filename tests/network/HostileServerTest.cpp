@@ -86,18 +86,7 @@ void writeZeros(httplib::DataSink& sink, std::size_t size, std::size_t offset, s
     sink.write(chunk.data(), chunk.size());
 }
 
-/// Answers through a provider, whose releaser tells when the server is done with the response.
-void provide(httplib::Response& response, std::string body, const httplib::ContentProviderResourceReleaser& done) {
-    auto content = std::make_shared<const std::string>(std::move(body));
-    response.set_content_provider(
-        content->size(), "application/octet-stream",
-        [content](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-            return sink.write(content->data() + offset, std::min(length, content->size() - offset));
-        },
-        done);
-}
-
-void misbehave(Answer answer, httplib::Response& response, const httplib::ContentProviderResourceReleaser& done) {
+void misbehave(Answer answer, httplib::Response& response) {
     const auto start = std::chrono::steady_clock::now();
     const auto isOver = [start] { return std::chrono::steady_clock::now() - start > kLongestAnswer; };
     switch (answer) {
@@ -112,35 +101,29 @@ void misbehave(Answer answer, httplib::Response& response, const httplib::Conten
                 [isOver, size](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                     writeZeros(sink, size, offset, length);
                     return !isOver();
-                },
-                done);
+                });
             break;
         }
         case Answer::Endless:
-            response.set_chunked_content_provider(
-                "application/json",
-                [isOver](std::size_t offset, httplib::DataSink& sink) {
-                    writeZeros(sink, 0, offset, kChunk);
-                    return offset < kMostBytes && !isOver();
-                },
-                done);
+            response.set_chunked_content_provider("application/json",
+                                                  [isOver](std::size_t offset, httplib::DataSink& sink) {
+                                                      writeZeros(sink, 0, offset, kChunk);
+                                                      return offset < kMostBytes && !isOver();
+                                                  });
             break;
         case Answer::Stalled:
             // A byte now and then: the connection lives, the answer never comes.
-            response.set_chunked_content_provider(
-                "application/json",
-                [isOver](std::size_t, httplib::DataSink& sink) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                    sink.write("[", 1);
-                    return !isOver();
-                },
-                done);
+            response.set_chunked_content_provider("application/json", [isOver](std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                sink.write("[", 1);
+                return !isOver();
+            });
             break;
         case Answer::Malformed:
             // Too deep, cut short, not text: and a hotspot's page where a file should be.
-            provide(response,
-                    std::string(1000, '[') + std::string("{\"data\":{\"t\":\"17\xff\0", 16) + "<html>sign in</html>",
-                    done);
+            response.set_content(
+                std::string(1000, '[') + std::string("{\"data\":{\"t\":\"17\xff\0", 16) + "<html>sign in</html>",
+                "application/json");
             break;
     }
 }
@@ -170,7 +153,7 @@ protected:
         settings.addresses.contentServer = server.url();
         settings.addresses.timeService = server.url();
         settings.addresses.cloudSave = server.url();
-        awaitQuietServer();
+        server.awaitQuiet();
         playSession(
             save, [&](Driver& drive) { Files::write(results.path() + "run", measure(drive)); }, settings);
 
@@ -211,27 +194,15 @@ protected:
         const bool isTarget = request.path == GetParam().path;
         if (isTarget) ++mRequests;
         const Answer answer = isTarget ? mAnswer.load() : Answer::Sound;
-        ++mAnswering;
-        const auto done = [this](bool) { --mAnswering; };
         if (answer == Answer::Sound) {
-            provide(response, soundAnswer(request.path, mContentFolder), done);
+            response.set_content(soundAnswer(request.path, mContentFolder), "application/octet-stream");
         } else {
-            misbehave(answer, response, done);
+            misbehave(answer, response);
         }
-    }
-
-    /// A process forked while a thread of the server allocates could inherit a held lock of the allocator.
-    void awaitQuietServer() const {
-        const auto deadline = std::chrono::steady_clock::now() + kLongestAnswer * 2;
-        while (mAnswering > 0 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
     std::atomic<Answer> mAnswer = Answer::Sound;
     std::atomic<int> mRequests = 0;
-    std::atomic<int> mAnswering = 0;
     const std::string mContentFolder = Files::getAssetPath() + "../content/";
     LoopbackServer server{[this](httplib::Server& routes) {
         const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
