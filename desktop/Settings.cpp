@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "AddressSyntax.h"
+
 namespace {
 
 constexpr int kBadUsage = 2;
@@ -30,9 +32,7 @@ Size parseSize(const std::string& text) {
 void addAddress(CLI::App& app, const std::string& name, std::string& address, bool isBase, const std::string& help) {
     const auto store = [name, &address, isBase](const std::string& text) {
         if (text.empty()) return;
-        if (!text.starts_with("http://") && !text.starts_with("https://")) {
-            throw CLI::ValidationError(name, "expected an http or https address, not " + text);
-        }
+        if (const std::string fault = findAddressFault(text); !fault.empty()) throw CLI::ValidationError(name, fault);
         address = isBase && !text.ends_with('/') ? text + "/" : text;
     };
     app.add_option_function<std::string>(name, store, help)
@@ -71,6 +71,13 @@ void addOptions(CLI::App& app, Settings& settings) {
 }
 
 void parse(CLI::App& app, std::vector<std::string> arguments) {
+    // The parser would split such a value into lines and judge only a piece of it.
+    for (const std::string& argument : arguments) {
+        const auto isControl = [](unsigned char c) { return c < ' ' || c == '\x7f'; };
+        if (std::ranges::any_of(argument, isControl)) {
+            throw Settings::Exit(fmt::format("\"{}\" holds a control character", showOnOneLine(argument)), kBadUsage);
+        }
+    }
     std::ranges::reverse(arguments);
     try {
         app.parse(arguments);

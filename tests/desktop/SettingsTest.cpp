@@ -60,4 +60,44 @@ TEST_F(SettingsFile, ABadValueGivesOneLineAndHelpSucceeds) {
     }
 }
 
+TEST_F(SettingsFile, AnAddressIsReadWhole) {
+    const struct {
+        const char* address;
+        const char* why;
+    } bad[] = {
+        {"http://", "no host"},
+        {"http:// evil/", "space"},
+        {"http://evil:99999/", "port 99999"},
+        {"http://evil:/", "port is empty"},
+        {"http://evil/\r\nHost: other", "control character"},
+        {"http://evil\n", "control character"},
+        {"http://[::1", "closing ]"},
+        {"http://[::g]/", "IPv6"},
+        {"http://a..b/", "host name"},
+        {"http://good@evil/", "user name"},
+        {"HTTP://evil/", "http://"},
+        {"https://evil:0/", "port 0"},
+        {"http://evil/a\\b", "'\\'"},
+    };
+    for (const auto& each : bad) {
+        try {
+            load("", {"--content-server", each.address});
+            ADD_FAILURE() << "accepted: " << each.address;
+        } catch (const Settings::Exit& exit) {
+            const std::string_view line = exit.what();
+            EXPECT_THAT(line, testing::HasSubstr(each.why)) << each.address;
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string_view::npos) << each.address;
+            EXPECT_NE(exit.status, 0);
+        }
+    }
+    // A settings file cannot hold a line break inside a value, and its escapes stay what they are.
+    for (const char* file : {"cloud-save = \"http://evil/\nHost: other\"", "cloud-save = \"http://evil/\\r\\n\""}) {
+        EXPECT_THROW(load(file), Settings::Exit) << file;
+    }
+    for (const char* good :
+         {"https://cdn.example.com:8443/a/b?x=1", "http://[::1]:8080", "http://127.0.0.1:9/", "http://my_host"}) {
+        EXPECT_EQ(load("", {"--time-service", good}).addresses.timeService.rfind(good, 0), 0u) << good;
+    }
+}
+
 }  // namespace
