@@ -280,6 +280,8 @@ private:
     Callback<> mInterstitialContinuation;
 
     bool mIsDaySet = false;
+    /// Days since 1970 when the day last changed; the day never goes back before it.
+    Saved<int> mLastDaySeen{"mLastDaySeen", 0};
     Saved<int> mOpenTime{"mOpenTime", 0};
     Saved<int> mOpenTime19{"mOpenTime19", 0};
     Saved<int> mOpenTime23{"mOpenTime23", 0};

@@ -159,6 +159,21 @@ TEST_F(AccountTest, TheDocumentHasTheServicesFormatAndItsIdStaysOutOfTheLog) {
     EXPECT_THAT(readLog(), Not(HasSubstr("cret")));
 }
 
+TEST_F(AccountTest, AnAccountRestoredAfterTheSaveIsLostDoesNotPayTheLoginRewardAgain) {
+    sdk().constant("getLoginType", 0).constant("getLoginUid", "ada");
+    player().setGoldNum(100);
+    account().onLoginServerSuccess(std::nullopt);
+    EXPECT_EQ(player().getGoldNum(), 400);
+    const std::string document = account().generateGameDataJSONString();
+    EXPECT_THAT(document, HasSubstr(R"("got_login_reward":true)"));
+
+    account().setGotLoginReward(false);
+    player().setGoldNum(100);
+    account().onLoginServerSuccess(document);
+    EXPECT_EQ(player().getGoldNum(), 400);
+    EXPECT_TRUE(account().isGotLoginReward());
+}
+
 TEST_F(AccountTest, BadDocumentsAndMembersChangeNothing) {
     player().setGoldNum(77);
     events.follow({notice::kGoldUp, notice::kUpdateOtherData, notice::kNotificationDownloadGameData});
