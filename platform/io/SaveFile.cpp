@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Log.h"
@@ -105,6 +106,11 @@ SaveFile::Values SaveFile::load() {
 
 int SaveFile::tryLoad(Values& values) {
     mReadOnly.clear();
+    // The save holds the cloud save's user id: only its user may read it. Its log takes the file's permissions.
+    if (const int descriptor = ::open(mPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); descriptor >= 0) {
+        ::fchmod(descriptor, 0600);
+        ::close(descriptor);
+    }
     sqlite3* database = nullptr;
     int status = sqlite3_open(mPath.c_str(), &database);
     mDatabase.reset(database);

@@ -52,6 +52,20 @@ TEST(LocalAccountTest, ProgressSurvivesAWipe) {
     });
 }
 
+TEST(LocalAccountTest, DeletingTheAccountErasesTheLogToo) {
+    const TemporaryFolder save;
+    playSession(save, [&save](Driver& drive) {
+        logIn(drive, kLoginGoogle);
+        account().uploadAllGameData();
+        drive.step();
+        Log::info("the player did something");
+        ASSERT_TRUE(Files::exists(save.path() + "tonvale.log"));
+        player().deleteUserDefaultXML();
+        Log::info("the game ends");
+        EXPECT_FALSE(Files::exists(save.path() + "tonvale.log"));
+    });
+}
+
 TEST(LocalAccountTest, TheRewardIsPaidOnceAndAnOldUploadNeverUndoesProgress) {
     const TemporaryFolder save;
     playSession(save, [](Driver& drive) {

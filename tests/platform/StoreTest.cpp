@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "Process.h"
+#include "core/Log.h"
 #include "io/Files.h"
 #include "io/SaveFile.h"
 
@@ -200,6 +201,31 @@ TEST_F(Save, AFullDiskLosesNothingThatWasSavedAndTheWritesAreTriedAgain) {
         limitFiles(RLIM_INFINITY);
         EXPECT_EQ(savedCoins(), spaceReturns ? 8 : 7);
     }
+}
+
+TEST_F(Save, TheSaveTheLogAndWrittenFilesAreTheirUsersAlone) {
+    umask(022);
+    const auto mode = [](const std::string& path) {
+        struct stat status {};
+        EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 0777;
+    };
+    saveCoins(7);
+    Store::open(folder.path());
+    Store::setInt("coins", 8);
+    ASSERT_TRUE(Store::commit());
+    EXPECT_EQ(mode(file), 0600u);
+    EXPECT_EQ(mode(file + "-wal"), 0600u);
+    ASSERT_TRUE(Files::write(folder.path() + "account/1.json", "{}"));
+    EXPECT_EQ(mode(folder.path() + "account/1.json"), 0600u);
+
+    const std::string log = folder.path() + "game.log";
+    ASSERT_TRUE(Log::openFile(log, Log::Level::Info));
+    Log::info("kept for its user");
+    EXPECT_EQ(mode(log), 0600u);
+    Log::eraseFile();
+    Log::info("after the erasure");
+    EXPECT_FALSE(Files::exists(log));
 }
 
 TEST_F(Save, AFolderThatIsHeldOrReadOnlyIsRefusedClearly) {
