@@ -126,10 +126,14 @@ TEST_F(PlayerTest, LoadRepairsValuesOutOfRange) {
 
 TEST(PlayerEditedSave, StoredIntegersAtTheirExtremesLoadIntoTheirRanges) {
     const SmallPackage package;
-    const std::pair<const char*, int (GameData::*)() const> counters[] = {
-        {"mFirebaseDay", &GameData::getFirebaseDay},     {"game_scene_interface", &GameData::getGameSceneInterface},
-        {"mReliveGoldNum", &GameData::getReliveGoldNum}, {"mShowVideoNum", &GameData::getShowVideoNum},
-        {"mCurCountBx", &GameData::getCurCountBx},       {"mGamePlayNum", &GameData::getGamePlayNum},
+    using Getter = int (*)(const GameData&);
+    const std::pair<const char*, Getter> counters[] = {
+        {"mFirebaseDay", [](const GameData& data) { return data.getFirebaseDay(); }},
+        {"game_scene_interface", [](const GameData& data) { return data.getGameSceneInterface(); }},
+        {"mReliveGoldNum", [](const GameData& data) { return data.getReliveGoldNum(); }},
+        {"mShowVideoNum", [](const GameData& data) { return data.getShowVideoNum(); }},
+        {"mCurCountBx", [](const GameData& data) { return data.getCurCountBx(); }},
+        {"mGamePlayNum", [](const GameData& data) { return data.getGamePlayNum(); }},
     };
     for (const char* text : {"2147483647", "-2147483648", "99999999999999999999", "many"}) {
         const TemporaryFolder save;
@@ -142,9 +146,9 @@ TEST(PlayerEditedSave, StoredIntegersAtTheirExtremesLoadIntoTheirRanges) {
                 }
                 GameData& data = *GameData::getInstance();
                 for (const auto& [key, getter] : counters) {
-                    EXPECT_GE((data.*getter)(), 0) << key << " " << text;
-                    EXPECT_LE((data.*getter)(), kSavedCount.high) << key << " " << text;
-                    EXPECT_EQ(Store::getInt(key), (data.*getter)()) << key << " " << text;
+                    EXPECT_GE(getter(data), 0) << key << " " << text;
+                    EXPECT_LE(getter(data), kSavedCount.high) << key << " " << text;
+                    EXPECT_EQ(Store::getInt(key), getter(data)) << key << " " << text;
                 }
                 EXPECT_GE(data.getCurCheckpoint(), 1) << text;
                 EXPECT_LE(data.getCurCheckpoint(), GameData::kMostRows) << text;

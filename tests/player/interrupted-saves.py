@@ -111,13 +111,20 @@ class Drive:
         line, seconds, from_outside = moment
         if not from_outside:
             script = self.write(name, lines[:line] + [f"wait {seconds:.3f}\n", "kill\n"])
-            game = subprocess.run(self.command(save, script), cwd=self.work, capture_output=True, timeout=300)
+            game = subprocess.run(self.command(save, script), cwd=self.work, capture_output=True, text=True,
+                                  timeout=300)
+            if game.returncode not in (0, 128 + signal.SIGKILL):
+                raise Failure(f"{name} ended with {game.returncode} before its kill:\n{game.stdout}{game.stderr}")
             return game.returncode == 128 + signal.SIGKILL
 
         script = self.write(name, lines[:line] + [f"get {MARK}\n"] + lines[line:])
         # Line-buffered, so that the mark arrives as soon as it is written.
+        # The sanitizers' runtime lets the preloaded line buffering in only when asked to.
+        environment = dict(os.environ)
+        environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                            "verify_asan_link_order=0"]))
         game = subprocess.Popen(["stdbuf", "-oL", *self.command(save, script)], cwd=self.work, stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL, text=True, start_new_session=True)
+                                stderr=subprocess.DEVNULL, text=True, start_new_session=True, env=environment)
         killed = False
         for output in game.stdout:
             if output.startswith(MARK):
@@ -128,6 +135,8 @@ class Drive:
                 break
         game.stdout.close()
         game.wait()
+        if not killed and game.returncode != 0:
+            raise Failure(f"{name} ended with {game.returncode} before its kill")
         return killed
 
     def read(self, save):
@@ -426,10 +435,10 @@ def play_round(drive, journey, save, kills_left, kills_per_save):
         killed = drive.kill_at(save, name, lines, moment)
         problems = journey.check(state, name, drive.read(save))
         kills += killed
-        if killed:
-            line, seconds, from_outside = moment
-            print(f"kill {journey.name} at line {line + 1} of {name} + {seconds:.3f} s{' real' * from_outside}: "
-                  f"[{journey.describe(state)}] {'; '.join(problems) or 'whole'}")
+        line, seconds, from_outside = moment
+        if killed or problems:
+            print(f"{'kill' if killed else 'no kill'} {journey.name} at line {line + 1} of {name} + {seconds:.3f} s"
+                  f"{' real' * from_outside}: [{journey.describe(state)}] {'; '.join(problems) or 'whole'}")
         if problems:
             return kills, problems
     # Then on without a kill: at least one more launch, and at most one for each step that is left.
