@@ -4,9 +4,9 @@
 Four journeys take turns: a new player's first minutes (tests/journeys/home/new-player.drive: the guide's first run
 with its coin pick-ups and its result, the newbie reward, the reward song with its result and the first sign-in), a
 week of signing in (tests/journeys/rewards/sign-in.drive), a paid spin of the slot machine, killed while its reels
-turn, and a lost home stage (tests/journeys/home/stage-lost.drive), killed on its result page and its dial. Each round plays one on a new save and kills the game's
-whole process group with SIGKILL at a seeded random moment, taken at a random line of the script and some play after
-it: either that many seconds of the game's own clock, when the game kills itself between two frames, or that many
+turn, and a lost home stage (tests/journeys/home/stage-lost.drive), killed on its result page and its dial. Each round
+plays one on a new save and kills the game's whole process group with SIGKILL at a seeded random moment, taken at a
+random line of the script (of the spin or the result, for the last two) and some play after it: either that many seconds of the game's own clock, when the game kills itself between two frames, or that many
 milliseconds of real time, when the kill comes from outside, wherever the game is then, be it while it commits.
 
 The save is then reopened by the game itself, and it must hold whole rewards only: the coins are what the claimed
@@ -14,7 +14,7 @@ rewards (and, in the guide, the coins picked up) add up to, never a reward marke
 paid twice. Then the game is launched again on that save and goes on, claiming what is still on offer and perhaps
 killed again on the way, and the same sums must hold at the end.
 
-Each journey is killed N times (--kills).
+Each journey is killed N times (--kills); the last two end with the coins of their uninterrupted run.
 
 usage: interrupted-saves.py TONVALE-DRIVE [--kills N] [--kills-per-save N] [--seed N] [--keep DIR]
 """
