@@ -6,8 +6,9 @@ with its coin pick-ups and its result, the newbie reward, the reward song with i
 week of signing in (tests/journeys/rewards/sign-in.drive), a paid spin of the slot machine, killed while its reels
 turn, and a lost home stage (tests/journeys/home/stage-lost.drive), killed on its result page and its dial. Each round
 plays one on a new save and kills the game's whole process group with SIGKILL at a seeded random moment, taken at a
-random line of the script (of the spin or the result, for the last two) and some play after it: either that many seconds of the game's own clock, when the game kills itself between two frames, or that many
-milliseconds of real time, when the kill comes from outside, wherever the game is then, be it while it commits.
+random line of the script (of the spin or the result, for the last two) and some play after it: either that many
+seconds of the game's own clock, when the game kills itself between two frames, or that many milliseconds of real time,
+when the kill comes from outside, wherever the game is then, be it while it commits.
 
 The save is then reopened by the game itself, and it must hold whole rewards only: the coins are what the claimed
 rewards (and, in the guide, the coins picked up) add up to, never a reward marked as claimed without its coins, nor
