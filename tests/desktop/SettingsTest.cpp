@@ -1,6 +1,8 @@
 #include "Settings.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "Process.h"
 #include "io/Files.h"
@@ -43,6 +45,7 @@ TEST_F(SettingsFile, ABadValueGivesOneLineAndHelpSucceeds) {
         {"", {"--size", "720"}, "--size", true},
         {"", {"--log-level", "loud"}, "loud", true},
         {"", {"--config", "/no/such.toml"}, "/no/such.toml", true},
+        {"", {"--data-dir", ""}, "--data-dir: expected a folder", true},
         {"cloud-save = \"file:///etc\"", {}, "http or https", true},
         {"colour = 3", {}, "colour", true},
         {"", {"--version"}, "Tonvale 1.", false},
@@ -98,6 +101,28 @@ TEST_F(SettingsFile, AnAddressIsReadWhole) {
          {"https://cdn.example.com:8443/a/b?x=1", "http://[::1]:8080", "http://127.0.0.1:9/", "http://my_host"}) {
         EXPECT_EQ(load("", {"--time-service", good}).addresses.timeService.rfind(good, 0), 0u) << good;
     }
+}
+
+TEST(SaveFolder, WithoutHomeOrXdgFolderIsTheUsersHomeOrAClearStop) {
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) unsetenv(variable);
+    const char* program[] = {"tonvale"};
+    EXPECT_EQ(Settings::load(1, program).dataDir, std::string(getpwuid(getuid())->pw_dir) + "/.local/share/tonvale");
+    setenv("HOME", "relative", 1);
+    EXPECT_EQ(Settings::load(1, program).dataDir, std::string(getpwuid(getuid())->pw_dir) + "/.local/share/tonvale");
+
+    // A user whom the password database does not know.
+    if (getuid() != 0) GTEST_SKIP() << "only root can become such a user";
+    const int status = runInChildProcess([&] {
+        if (setuid(54321) != 0) return 3;
+        try {
+            Settings::load(1, program);
+        } catch (const Settings::Exit& exit) {
+            return std::string_view(exit.what()).find("--data-dir") != std::string_view::npos && exit.status != 0 ? 0
+                                                                                                                  : 4;
+        }
+        return 5;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace
