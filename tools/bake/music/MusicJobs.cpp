@@ -21,19 +21,7 @@ constexpr double kCostPerSecond = 0.04;
 constexpr int kPackagedPreviewId = 2087;
 
 Hash hashOf(const Performance& performance) {
-    Hash hash;
-    const auto add = [&](std::initializer_list<double> values) {
-        hash.add({reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(double)});
-    };
-    add({kVersion, performance.seconds, performance.fadeSeconds, performance.loudness});
-    for (const auto& [instrument, placement, strokes] : performance.tracks) {
-        hash.add(instrument.program).add(instrument.isKit);
-        add({placement.level, placement.pan, placement.reverb});
-        for (const Stroke& stroke : strokes) {
-            add({stroke.start, stroke.length, static_cast<double>(stroke.key), static_cast<double>(stroke.velocity)});
-        }
-    }
-    return hash;
+    return fingerprint(performance).add(kVersion);
 }
 
 /// The first tune that the whole band plays, or else the first.

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "music/synth/Voices.h"
+
 namespace bake {
 namespace {
 
@@ -26,6 +28,18 @@ const Names kPrograms = {
 };
 
 const Names kKits = {{"standard", 0}, {"power", 16}, {"electronic", 24}, {"machine", 25}};
+
+/// The baker's own voices, for the electronic styles.
+const Names kVoices = {
+    {"saw-lead", kSawLead}, {"square-lead", kSquareLead}, {"supersaw", kSupersaw}, {"pluck", kPluck},
+    {"analog-bass", kAnalogBass}, {"sub-bass", kSubBass}, {"acid-bass", kAcidBass}, {"reese-bass", kReeseBass},
+    {"analog-pad", kAnalogPad}, {"string-machine", kStringMachine}, {"fm-bell", kFmBell},
+    {"chip-pulse", kChipPulse}, {"chip-triangle", kChipTriangle}, {"lofi-keys", kLofiKeys},
+};
+
+const Names kKitVoices = {
+    {"analog-kit", kAnalogKit}, {"dance-kit", kDanceKit}, {"breakbeat-kit", kBreakbeatKit}, {"chip-kit", kChipKit},
+};
 
 const Names kDrums = {
     {"kick", 36}, {"stick", 37}, {"snare", 38}, {"clap", 39}, {"hat", 42}, {"low-tom", 43}, {"open-hat", 46},
@@ -170,10 +184,16 @@ Chord parseChord(std::string_view name, const Location& where) {
 }
 
 Instrument parseInstrument(std::string_view name, const Location& where) {
+    if (const auto voice = kVoices.find(name); voice != kVoices.end()) {
+        return {.voice = voice->second};
+    }
     return {.program = lookUp(kPrograms, name, "instrument", where)};
 }
 
 Instrument parseKit(std::string_view name, const Location& where) {
+    if (const auto voice = kKitVoices.find(name); voice != kKitVoices.end()) {
+        return {.isKit = true, .voice = voice->second};
+    }
     return {.program = lookUp(kKits, name, "drum kit", where), .isKit = true};
 }
 

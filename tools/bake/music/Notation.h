@@ -40,9 +40,11 @@ struct Melody {
     void append(std::string_view word, const Signature& signature, const Location& where);
 };
 
+/// A program of the sound font, or one of the baker's own voices (see synth/Voices.h) when `voice` is not 0.
 struct Instrument {
     int program = 0;
     bool isKit = false;
+    int voice = 0;
 
     bool operator==(const Instrument&) const = default;
 };

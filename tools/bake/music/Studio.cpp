@@ -5,11 +5,14 @@
 #include <mutex>
 
 #include <fluidsynth.h>
+#include <fmt/format.h>
+
+#include "music/synth/Voices.h"
 
 namespace bake {
 namespace {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Full.sf3";
 constexpr int kKitBank = 128;
 /// Leaves room for the overshoot of MP3 coding.
 constexpr double kCeiling = -2;
@@ -26,7 +29,7 @@ public:
         mSynth.reset(new_fluid_synth(mSettings.get()));
         mFont = fluid_synth_sfload(mSynth.get(), kSoundFont, 0);
         if (mFont == FLUID_FAILED) {
-            throw Error({kSoundFont}, "cannot be loaded; it comes with the package musescore-general-soundfont-small");
+            throw Error({kSoundFont}, "cannot be loaded; it comes with the package musescore-general-soundfont");
         }
     }
 
@@ -74,6 +77,9 @@ private:
     int mFont = 0;
 };
 
+/// Raised by hand whenever the studio's code makes different sounds.
+constexpr int kStudioVersion = 2;
+
 /// Synths share decoded samples for as long as one of them uses them. This one holds on to every instrument, so that
 /// each is decoded once a run.
 void keepLoaded(Instrument instrument) {
@@ -91,22 +97,27 @@ float gainFor(const Sound& sound, double loudness, const Location& where) {
     return decibelsToGain(loudness - *measured);
 }
 
-}  // namespace
-
-Sound record(const Performance& performance, const Location& where) {
+Sound recordTracks(const Performance& performance, std::optional<std::string_view> part, const Location& where) {
+    const auto plays = [&](const Track& track) { return !track.strokes.empty() && (!part || track.part == *part); };
     // First, so that the library's one-time set-up happens under the keeper's lock.
     for (const Track& track : performance.tracks) {
-        keepLoaded(track.instrument);
+        if (plays(track) && track.instrument.voice == 0) {
+            keepLoaded(track.instrument);
+        }
     }
     Synth synth;
     Sound mix(toFrames(performance.seconds));
     Sound send(mix.frames());
     Sound take(mix.frames());
     for (const Track& track : performance.tracks) {
-        if (track.strokes.empty()) {
+        if (!plays(track)) {
             continue;
         }
-        synth.play(track, take);
+        if (track.instrument.voice != 0) {
+            playVoice(track, take);
+        } else {
+            synth.play(track, take);
+        }
         const Placement& placement = track.placement;
         const float gain = gainFor(take, placement.level, where);
         mixInto(mix, take, gain, placement.pan);
@@ -116,6 +127,36 @@ Sound record(const Performance& performance, const Location& where) {
     fade(mix, 0, performance.fadeSeconds);
     amplifyWithin(mix, gainFor(mix, performance.loudness, where), decibelsToGain(kCeiling));
     return mix;
+}
+
+}  // namespace
+
+Sound record(const Performance& performance, const Location& where) {
+    return recordTracks(performance, std::nullopt, where);
+}
+
+Sound recordPart(const Performance& performance, std::string_view part, const Location& where) {
+    if (std::ranges::none_of(performance.tracks, [&](const Track& track) { return track.part == part; })) {
+        throw Error(where, fmt::format("no track plays the {}", part));
+    }
+    return recordTracks(performance, part, where);
+}
+
+Hash fingerprint(const Performance& performance) {
+    Hash hash;
+    const auto add = [&](std::initializer_list<double> values) {
+        hash.add({reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(double)});
+    };
+    add({kStudioVersion, performance.seconds, performance.fadeSeconds, performance.loudness, performance.tempo});
+    hash.add(performance.duck);
+    for (const auto& [instrument, placement, strokes, part] : performance.tracks) {
+        hash.add(instrument.program).add(instrument.isKit).add(instrument.voice).add(part);
+        add({placement.level, placement.pan, placement.reverb, placement.delay});
+        for (const Stroke& stroke : strokes) {
+            add({stroke.start, stroke.length, static_cast<double>(stroke.key), static_cast<double>(stroke.velocity)});
+        }
+    }
+    return hash;
 }
 
 }  // namespace bake
