@@ -7,6 +7,8 @@
 #include <fluidsynth.h>
 #include <fmt/format.h>
 
+#include "music/Master.h"
+#include "music/Mixer.h"
 #include "music/synth/Voices.h"
 
 namespace bake {
@@ -14,8 +16,8 @@ namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Full.sf3";
 constexpr int kKitBank = 128;
-/// Leaves room for the overshoot of MP3 coding.
-constexpr double kCeiling = -2;
+/// In dB of true peak, on the decoded MP3.
+constexpr double kCeiling = -1;
 
 /// Decoding all of the compressed sound font takes long, so samples are loaded only when an instrument is chosen.
 class Synth {
@@ -106,9 +108,9 @@ Sound recordTracks(const Performance& performance, std::optional<std::string_vie
         }
     }
     Synth synth;
-    Sound mix(toFrames(performance.seconds));
-    Sound send(mix.frames());
-    Sound take(mix.frames());
+    const size_t frames = toFrames(performance.seconds);
+    Mixer mixer(performance, frames);
+    Sound take(frames);
     for (const Track& track : performance.tracks) {
         if (!plays(track)) {
             continue;
@@ -118,14 +120,11 @@ Sound recordTracks(const Performance& performance, std::optional<std::string_vie
         } else {
             synth.play(track, take);
         }
-        const Placement& placement = track.placement;
-        const float gain = gainFor(take, placement.level, where);
-        mixInto(mix, take, gain, placement.pan);
-        mixInto(send, take, gain * static_cast<float>(placement.reverb));
+        mixer.add(track, take, gainFor(take, track.placement.level, where));
     }
-    reverberateInto(mix, send);
+    Sound mix = mixer.finish();
     fade(mix, 0, performance.fadeSeconds);
-    amplifyWithin(mix, gainFor(mix, performance.loudness, where), decibelsToGain(kCeiling));
+    master(mix, performance.loudness, kCeiling, !part, where);
     return mix;
 }
 
