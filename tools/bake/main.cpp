@@ -7,8 +7,10 @@
 #include "jobs/Runner.h"
 #include "music/Master.h"
 #include "music/MusicJobs.h"
+#include "music/Quality.h"
 #include "music/SoundFile.h"
 #include "music/Spectrograms.h"
+#include "music/Stems.h"
 #include "text/TextJobs.h"
 
 namespace {
@@ -19,6 +21,10 @@ constexpr const char* kUsage = R"(usage: tonvale-bake SOURCES BUILD
            draws the manifest's pictures (those with TEXT in their path) on one contact sheet
        tonvale-bake --measure FILE.mp3...
            prints the loudness and the true peak of each decoded file
+       tonvale-bake --leads SOURCES FOLDER
+           writes the lead of every song, played alone, as FOLDER/ID.wav
+       tonvale-bake --check-songs SOURCES BUILD
+           measures every baked song as the player hears it, and fails when one falls short
        tonvale-bake --spectrograms OUT.png FILE...
            draws the spectrogram of each MP3 or WAV on one contact sheet
 )";
@@ -60,6 +66,13 @@ int main(int argc, char** argv) {
                 fmt::print("{:.2f} LUFS {:.2f} dBTP {:.3f} s {}\n", programme.loudness, programme.truePeak,
                            static_cast<double>(sound.frames()) / bake::kSampleRate, path);
             }
+            return 0;
+        }
+        if (arguments.size() == 3 && arguments[0] == "--check-songs") {
+            return bake::checkSongs(arguments[1], arguments[2]) ? 0 : 1;
+        }
+        if (arguments.size() == 3 && arguments[0] == "--leads") {
+            bake::writeLeads(arguments[1], arguments[2]);
             return 0;
         }
         if (arguments.size() >= 3 && arguments[0] == "--spectrograms") {
