@@ -59,6 +59,7 @@ protected:
 
 TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
     write("art/a.art", "for i=08..10: dot{i}.png 8x8 dot\nback.jpg 8x8 dot");
+    write("music/effects.txt", "# none");
     const Run first = bake();
     ASSERT_TRUE(first.succeeded) << first.output;
     EXPECT_EQ(baked("dot09.png").substr(1, 3), "PNG");
@@ -132,6 +133,34 @@ TEST_F(BakerTest, NamesTheLineOfABadScore) {
         const Run run = bake();
         EXPECT_FALSE(run.succeeded);
         EXPECT_THAT(run.output, testing::AllOf(HasSubstr("a.score:11: error: "), HasSubstr(message)));
+    }
+}
+
+TEST_F(BakerTest, PlaysAScoreTheSameWayEveryTime) {
+    write("music/styles.txt",
+          "style plain 8 standard\n"
+          "bass finger-bass ivcblko 1--.5--.1-8-5-3-\n"
+          "chords electric-piano vcl x--o--x-o--x--o-\n"
+          "drum kick ivcblko x.....x.x.......\n"
+          "drum snare vclk ....x.......x...\n"
+          "fill chorus snare snare high-tom low-tom\nfill phrase snare snare\n"
+          "fill bridge low-tom .\nfill ending snare crash\nriser strings");
+    write("music/songs/a.score",
+          "id 2000\nicon 1\ntitle T\nauthor A\nflags packaged\nstyle plain\ntempo 120\n"
+          "lead piano\nguest flute\nform verse:A chorus:B verse:A* bridge:A break last:B*\n"
+          "A: [C] c2 e2 g2 e2 | [F] f2 a2 [G] g4 | [C] e2 c2 [G] d2 B2 | [C] c6 z2\n"
+          "B: [Am] a2 a2 e2 c2 | [F] f2 a2 c'4 | [G] b2 g2 d2 B2 | [C] c8");
+    write("music/effects.txt", "# none");
+    const Run first = bake();
+    ASSERT_TRUE(first.succeeded) << first.output;
+    ASSERT_TRUE(bake("again").succeeded);
+    for (const char* path : {"assets/cv/2000.mp3", "content/mp3/reviewList/2000r.mp3", "assets/song/2000_all"}) {
+        SCOPED_TRACE(path);
+        std::ostringstream first, second;
+        first << std::ifstream(mRoot / "build" / path).rdbuf();
+        second << std::ifstream(mRoot / "again" / path).rdbuf();
+        EXPECT_GT(first.str().size(), 1000u);
+        EXPECT_TRUE(first.str() == second.str());
     }
 }
 
