@@ -114,7 +114,9 @@ TEST_F(BakerTest, ABadSourceCostsNothingThatWasBaked) {
 }
 
 TEST_F(BakerTest, NamesTheLineOfABadScore) {
-    write("music/styles.txt", "style plain 8 standard");
+    write("music/styles.txt",
+          "style plain 8 standard\nfill chorus snare\nfill phrase snare\nfill bridge .\n"
+          "fill ending crash");
     const std::pair<const char*, const char*> cases[] = {
         {"A: c4 d3", "lasts 7 eighths, not 8"}, {"A: c4 h4", "\"h4\" is not a note"},
         {"A: c8/5", "cannot last 8/5"},         {"A: z4 -4", "a tie must follow a note"},
@@ -125,7 +127,7 @@ TEST_F(BakerTest, NamesTheLineOfABadScore) {
     for (const auto& [line, message] : cases) {
         SCOPED_TRACE(line);
         write("music/songs/a.score", fmt::format("id 2000\nicon 1\ntitle T\nauthor A\nstyle plain\ntempo 100\n"
-                                                 "lead piano\nguest flute\nform A1\nA: [C] c8 | c8\n{}",
+                                                 "lead piano\nguest flute\nform verse:A\nA: [C] c8 | c8\n{}",
                                                  line));
         const Run run = bake();
         EXPECT_FALSE(run.succeeded);

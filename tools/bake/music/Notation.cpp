@@ -56,8 +56,6 @@ const std::map<std::string_view, std::vector<int>> kChordKinds = {
 
 constexpr std::array<int, 7> kLetterSemitones = {9, 11, 0, 2, 4, 5, 7};
 constexpr int kMiddleC = 60;
-constexpr int kLowestKey = 21;
-constexpr int kHighestKey = 108;
 
 bool take(std::string_view& text, char expected) {
     const bool found = text.starts_with(expected);

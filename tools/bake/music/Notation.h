@@ -13,6 +13,8 @@ constexpr int kEighth = 12;
 constexpr int kSixteenth = kEighth / 2;
 constexpr int kBeat = kEighth * 2;
 constexpr int kOctave = 12;
+constexpr int kLowestKey = 21;
+constexpr int kHighestKey = 108;
 
 struct Note {
     int start = 0;
