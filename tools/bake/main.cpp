@@ -25,6 +25,8 @@ constexpr const char* kUsage = R"(usage: tonvale-bake SOURCES BUILD
            writes the lead of every song, played alone, as FOLDER/ID.wav
        tonvale-bake --check-songs SOURCES BUILD
            measures every baked song as the player hears it, and fails when one falls short
+       tonvale-bake --demo INSTRUMENT|KIT OUT.wav|OUT.mp3
+           plays one instrument or drum kit by itself
        tonvale-bake --spectrograms OUT.png FILE...
            draws the spectrogram of each MP3 or WAV on one contact sheet
 )";
@@ -70,6 +72,10 @@ int main(int argc, char** argv) {
         }
         if (arguments.size() == 3 && arguments[0] == "--check-songs") {
             return bake::checkSongs(arguments[1], arguments[2]) ? 0 : 1;
+        }
+        if (arguments.size() == 3 && arguments[0] == "--demo") {
+            bake::writeDemo(arguments[1], arguments[2]);
+            return 0;
         }
         if (arguments.size() == 3 && arguments[0] == "--leads") {
             bake::writeLeads(arguments[1], arguments[2]);

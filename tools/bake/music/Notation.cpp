@@ -200,4 +200,17 @@ std::optional<int> findDrum(std::string_view name) {
     return found == kDrums.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::vector<std::string_view> drumNames() {
+    std::vector<std::pair<int, std::string_view>> drums;
+    for (const auto& [name, key] : kDrums) {
+        drums.emplace_back(key, name);
+    }
+    std::ranges::sort(drums);
+    std::vector<std::string_view> names;
+    for (const auto& drum : drums) {
+        names.push_back(drum.second);
+    }
+    return names;
+}
+
 }  // namespace bake

@@ -58,5 +58,7 @@ Instrument parseInstrument(std::string_view name, const Location& where);
 Instrument parseKit(std::string_view name, const Location& where);
 /// The key of a drum in every kit.
 std::optional<int> findDrum(std::string_view name);
+/// Every drum that `findDrum` knows, in the order of their keys.
+std::vector<std::string_view> drumNames();
 
 }  // namespace bake

@@ -7,10 +7,12 @@
 #include <fmt/format.h>
 
 #include "jobs/Runner.h"
+#include "music/Arranger.h"
 #include "music/Chart.h"
 #include "music/Master.h"
 #include "music/SoundFile.h"
 #include "music/Spectrum.h"
+#include "music/Studio.h"
 
 namespace bake {
 namespace {
@@ -23,9 +25,8 @@ constexpr double kLoudnessTolerance = 0.5;
 constexpr double kPeakCeiling = -1;
 
 constexpr size_t kWindow = 4096;
-/// The lead's notes lie well above the bass and below the air.
-constexpr double kChromaLow = 100;
-constexpr double kChromaHigh = 5000;
+constexpr int kHarmonics = 5;
+constexpr double kHarmonicWeight = 0.8;
 /// Past the attack, which smears every pitch.
 constexpr double kSettle = 0.03;
 
@@ -37,34 +38,49 @@ constexpr size_t kBandWindow = 2048;
 
 struct Result {
     double leadShare = 0;
+    /// The same with the lead and the guest silent: a check that passed without them could not tell.
+    double bandShare = 0;
     double copyShare = 0;
     int stretches = 0;
     Programme programme;
     std::string error;
 
     bool passed() const {
-        return error.empty() && leadShare >= kLeadShare && copyShare <= kCopyShare &&
+        return error.empty() && leadShare >= kLeadShare && bandShare < kLeadShare && copyShare <= kCopyShare &&
                std::abs(programme.loudness - kLoudness) <= kLoudnessTolerance && programme.truePeak <= kPeakCeiling;
     }
 };
 
-int loudestPitchClass(const Sound& sound, double seconds) {
+/// The pitch class heard loudest around `key`. Each key within an octave of it scores the magnitudes of its first
+/// harmonics, falling away with their number, so that the overtones of a bright note count for the note and not as
+/// notes of their own; the bass and the chords still count through their own harmonics in that range.
+int loudestPitchClass(const Sound& sound, double seconds, int key) {
     const std::vector<float> bins = magnitudes(sound, toFrames(seconds), kWindow);
-    std::array<double, kOctave> classes{};
-    for (size_t bin = 1; bin < bins.size(); ++bin) {
-        const double hertz = binHertz(bin, kWindow);
-        if (hertz >= kChromaLow && hertz <= kChromaHigh) {
-            const long key = std::lround(69 + 12 * std::log2(hertz / 440));
-            classes[static_cast<size_t>(key % kOctave)] += static_cast<double>(bins[bin]) * bins[bin];
+    const auto strongestNear = [&](double hertz) {
+        const auto low = static_cast<size_t>(hertz * std::exp2(-1 / 24.0) * kWindow / kSampleRate);
+        const auto high = static_cast<size_t>(hertz * std::exp2(1 / 24.0) * kWindow / kSampleRate);
+        float strongest = 0;
+        for (size_t bin = low; bin <= high && bin < bins.size(); ++bin) {
+            strongest = std::max(strongest, bins[bin]);
         }
+        return static_cast<double>(strongest);
+    };
+    std::array<double, kOctave> classes{};
+    for (int candidate = key - kOctave; candidate <= key + kOctave; ++candidate) {
+        const double hertz = 440 * std::exp2((candidate - 69) / 12.0);
+        double salience = 0;
+        for (int harmonic = 1; harmonic <= kHarmonics; ++harmonic) {
+            salience += std::pow(kHarmonicWeight, harmonic - 1) * strongestNear(hertz * harmonic);
+        }
+        double& loudest = classes[static_cast<size_t>(candidate % kOctave)];
+        loudest = std::max(loudest, salience);
     }
     return static_cast<int>(std::ranges::max_element(classes) - classes.begin());
 }
 
-double leadShare(const Score& score, const Sound& sound) {
-    const std::vector<Tile> tiles = chooseTiles(score, layOut(score));
+double leadShare(const Score& score, const std::vector<Tile>& tiles, const Sound& sound) {
     const auto loudest = [&](const Tile& tile) {
-        return loudestPitchClass(sound, score.seconds(tile.start) + kSettle) == tile.key % kOctave;
+        return loudestPitchClass(sound, score.seconds(tile.start) + kSettle, tile.key) == tile.key % kOctave;
     };
     return static_cast<double>(std::ranges::count_if(tiles, loudest)) / static_cast<double>(tiles.size());
 }
@@ -162,14 +178,17 @@ bool checkSongs(const fs::path& sources, const fs::path& build) {
             const Score& score = scores[index].emplace(readScore(paths[index], styles));
             const fs::path file = songFile(score, build);
             const Sound sound = decodeMp3(readFile(file), {file.string()});
-            result.leadShare = leadShare(score, sound);
+            const Timeline timeline = layOut(score);
+            const std::vector<Tile> tiles = chooseTiles(score, timeline);
+            result.leadShare = leadShare(score, tiles, sound);
+            result.bandShare = leadShare(score, tiles, recordAccompaniment(arrange(score, timeline), score.where));
             std::tie(result.copyShare, result.stretches) = copyShare(score, sound);
             result.programme = measureProgramme(sound);
         } catch (const std::exception& error) {
             result.error = error.what();
         }
     });
-    fmt::print("{:<28}{:>7}{:>8}{:>8}{:>8}{:>8}\n", "song", "lead", "copies", "of", "LUFS", "dBTP");
+    fmt::print("{:<28}{:>7}{:>8}{:>8}{:>8}{:>8}{:>8}\n", "song", "lead", "band", "copies", "of", "LUFS", "dBTP");
     bool passed = !paths.empty();
     for (size_t index = 0; index < paths.size(); ++index) {
         const Result& result = results[index];
@@ -180,9 +199,9 @@ bool checkSongs(const fs::path& sources, const fs::path& build) {
             fmt::print("{:<28}  {}\n", name.substr(0, 27), result.error);
             continue;
         }
-        fmt::print("{:<28}{:>6.1f}%{:>7.1f}%{:>8}{:>8.2f}{:>8.2f}{}\n", name.substr(0, 27), 100 * result.leadShare,
-                   100 * result.copyShare, result.stretches, result.programme.loudness, result.programme.truePeak,
-                   result.passed() ? "" : "  FAILED");
+        fmt::print("{:<28}{:>6.1f}%{:>7.1f}%{:>7.1f}%{:>8}{:>8.2f}{:>8.2f}{}\n", name.substr(0, 27),
+                   100 * result.leadShare, 100 * result.bandShare, 100 * result.copyShare, result.stretches,
+                   result.programme.loudness, result.programme.truePeak, result.passed() ? "" : "  FAILED");
     }
     return passed;
 }

@@ -1,6 +1,7 @@
 #include "music/Studio.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -80,7 +81,7 @@ private:
 };
 
 /// Raised by hand whenever the studio's code makes different sounds.
-constexpr int kStudioVersion = 2;
+constexpr int kStudioVersion = 3;
 
 /// Synths share decoded samples for as long as one of them uses them. This one holds on to every instrument, so that
 /// each is decoded once a run.
@@ -99,8 +100,10 @@ float gainFor(const Sound& sound, double loudness, const Location& where) {
     return decibelsToGain(loudness - *measured);
 }
 
-Sound recordTracks(const Performance& performance, std::optional<std::string_view> part, const Location& where) {
-    const auto plays = [&](const Track& track) { return !track.strokes.empty() && (!part || track.part == *part); };
+/// The tracks that `chosen` picks, mastered as a whole song when `asSong`.
+Sound recordTracks(const Performance& performance, const std::function<bool(const Track&)>& chosen, bool asSong,
+                   const Location& where) {
+    const auto plays = [&](const Track& track) { return !track.strokes.empty() && chosen(track); };
     // First, so that the library's one-time set-up happens under the keeper's lock.
     for (const Track& track : performance.tracks) {
         if (plays(track) && track.instrument.voice == 0) {
@@ -124,21 +127,28 @@ Sound recordTracks(const Performance& performance, std::optional<std::string_vie
     }
     Sound mix = mixer.finish();
     fade(mix, 0, performance.fadeSeconds);
-    master(mix, performance.loudness, kCeiling, !part, where);
+    master(mix, performance.loudness, kCeiling, asSong, where);
     return mix;
 }
 
 }  // namespace
 
 Sound record(const Performance& performance, const Location& where) {
-    return recordTracks(performance, std::nullopt, where);
+    return recordTracks(
+        performance, [](const Track&) { return true; }, true, where);
 }
 
 Sound recordPart(const Performance& performance, std::string_view part, const Location& where) {
     if (std::ranges::none_of(performance.tracks, [&](const Track& track) { return track.part == part; })) {
         throw Error(where, fmt::format("no track plays the {}", part));
     }
-    return recordTracks(performance, part, where);
+    return recordTracks(
+        performance, [&](const Track& track) { return track.part == part; }, false, where);
+}
+
+Sound recordAccompaniment(const Performance& performance, const Location& where) {
+    const auto accompanies = [](const Track& track) { return track.part != "lead" && track.part != "guest"; };
+    return recordTracks(performance, accompanies, false, where);
 }
 
 Hash fingerprint(const Performance& performance) {

@@ -11,6 +11,8 @@ namespace bake {
 Sound record(const Performance& performance, const Location& where);
 /// The tracks of one part alone, such as "lead", through the same chain.
 Sound recordPart(const Performance& performance, std::string_view part, const Location& where);
+/// Everything but the lead and the guest who doubles it.
+Sound recordAccompaniment(const Performance& performance, const Location& where);
 /// Covers all that decides the sound, and the studio's own version.
 Hash fingerprint(const Performance& performance);
 

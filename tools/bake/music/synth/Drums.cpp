@@ -44,7 +44,7 @@ std::map<int, Drum> analogKit() {
         {38, {.tone = 185, .sweep = 0.6, .sweepTime = 0.02, .toneDecay = 0.09, .toneLevel = 0.6, .noiseLevel = 0.9,
               .noiseDecay = 0.16, .noiseLow = 1500, .noiseHigh = 9000}},
         {39, {.noiseLevel = 1, .noiseDecay = 0.14, .noiseLow = 900, .noiseHigh = 2600, .bursts = 4, .pan = -0.1}},
-        {42, {.noiseLevel = 0.3, .noiseDecay = 0.03, .noiseLow = 7000, .noiseHigh = 16000, .metalLevel = 0.8,
+        {42, {.noiseLevel = 0.5, .noiseDecay = 0.04, .noiseLow = 7000, .noiseHigh = 16000, .metalLevel = 0.8,
               .metalDecay = 0.035, .pan = 0.25}},
         {46, {.noiseLevel = 0.3, .noiseDecay = 0.25, .noiseLow = 7000, .noiseHigh = 16000, .metalLevel = 0.8,
               .metalDecay = 0.28, .pan = 0.25}},
@@ -111,13 +111,16 @@ std::map<int, Drum> chipKit() {
         drum.metalLevel = 0;
         drum.drive = 0;
         drum.click = 0;
+        // The body's own breath is left out: the chip has one noise, for what hisses.
+        if (drum.noiseLevel < 0.3) {
+            drum.noiseLevel = 0;
+        }
         drum.chipNoise = drum.noiseLevel > 0 ? (drum.noiseLow > 4000 ? 220000 : 55000) : 0;
         drum.chipShort = key == 56 || key == 81;
         if (drum.chipShort) {
             drum.chipNoise = 90000;
             drum.noiseLevel = 0.5;
         }
-        drum.noiseLevel = std::max(drum.noiseLevel, drum.chipNoise > 0 ? 0.4 : 0.0);
         drum.pan = 0;
     }
     kit[36] = {.tone = 55, .sweep = 2.5, .sweepTime = 0.04, .toneDecay = 0.2, .squareBody = true};

@@ -41,6 +41,8 @@ struct Patch {
     double fmRatio = 1;
     double fmIndex = 0;
     double fmDecay = 1;
+    /// A partial 2.76 times the note, as of a struck bar, that rings off quickly.
+    double shimmer = 0;
     double level = 0.5;
 };
 
@@ -86,7 +88,7 @@ const std::map<int, Patch> kPatches = {
                       .amp = {.attack = 0.25, .decay = 0.8, .sustain = 0.95, .release = 0.6}, .vibrato = 9,
                       .level = 0.3}},
     {kFmBell, {.wave = Wave::Fm, .amp = {.attack = 0.001, .decay = 1.4, .sustain = 0, .release = 0.8},
-               .fmRatio = 3.5, .fmIndex = 2.6, .fmDecay = 0.7, .level = 0.55}},
+               .fmRatio = 3.5, .fmIndex = 1.2, .fmDecay = 0.1, .shimmer = 0.2, .level = 0.55}},
     {kChipPulse, {.wave = Wave::Pulse, .duty = 0.25, .amp = {.attack = 0.001, .decay = 0.25, .sustain = 0.7,
                   .release = 0.03}, .vibrato = 18, .level = 0.35}},
     {kChipTriangle, {.wave = Wave::ChipTriangle, .amp = {.attack = 0.001, .decay = 1, .sustain = 1, .release = 0.02},
@@ -127,7 +129,8 @@ public:
             mCopies.push_back({.cents = place * patch.detune / 2,
                                .pan = place * patch.spread,
                                .phase = copies == 1 ? 0 : (mNoise() + 1) / 2,
-                               .secondPhase = (mNoise() + 1) / 2});
+                               .secondPhase = (mNoise() + 1) / 2,
+                               .barPhase = 0});
         }
     }
 
@@ -150,7 +153,7 @@ public:
 
 private:
     struct Copy {
-        double cents, pan, phase, secondPhase;
+        double cents, pan, phase, secondPhase, barPhase;
     };
 
     void control(double time) {
@@ -181,6 +184,11 @@ private:
             if (mPatch.wave == Wave::Fm || mPatch.wave == Wave::Tine) {
                 const double index = mPatch.fmIndex * std::exp(-time / mPatch.fmDecay);
                 value = std::sin(kTwoPi * copy.phase + index * std::sin(kTwoPi * copy.secondPhase));
+                if (mPatch.shimmer > 0) {
+                    value += mPatch.shimmer * std::exp(-time / 0.4) * std::sin(kTwoPi * copy.barPhase);
+                    copy.barPhase += step * 2.76;
+                    copy.barPhase -= std::floor(copy.barPhase);
+                }
                 if (mPatch.wave == Wave::Tine) {
                     // A bark on the attack, then a mellow sine with a little of its octave.
                     value = 0.8 * value + 0.2 * std::sin(2 * kTwoPi * copy.phase);
