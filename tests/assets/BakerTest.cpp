@@ -136,6 +136,32 @@ TEST_F(BakerTest, NamesTheLineOfABadScore) {
     }
 }
 
+TEST_F(BakerTest, NamesTheLineOfABadStyleOrForm) {
+    const std::string fills = "fill chorus snare\nfill phrase snare\nfill bridge .\nfill ending crash\n";
+    const std::pair<std::string, const char*> styles[] = {
+        {"style plain 8 standard\nfill chorus snare\nfill phrase snare\nfill bridge .", "has no ending fill"},
+        {"style plain 8 standard\n" + fills + "drum kick vx x...", "the kinds out of ivcblko"},
+        {"style plain 8 standard\nfill ending . . . . . . . . . . . . . . . . .\n" + fills,
+         "a fill lasts a bar at most"},
+    };
+    write("music/songs/a.score",
+          "id 2000\nicon 1\ntitle T\nauthor A\nstyle plain\ntempo 100\nlead piano\n"
+          "guest flute\nform verse:A\nA: [C] c8 | c8");
+    for (const auto& [style, message] : styles) {
+        SCOPED_TRACE(message);
+        write("music/styles.txt", style);
+        EXPECT_THAT(bake().output, testing::AllOf(HasSubstr("styles.txt:"), HasSubstr(message)));
+    }
+    write("music/styles.txt", "style plain 8 standard\n" + fills);
+    for (const char* form : {"verse:A break", "verse:A bridge:B", "break verse:A", "verse:A chorus:A**", "A1"}) {
+        SCOPED_TRACE(form);
+        write("music/songs/a.score", fmt::format("id 2000\nicon 1\ntitle T\nauthor A\nstyle plain\ntempo 100\n"
+                                                 "lead piano\nguest flute\nA: [C] c8 | c8\nform {}",
+                                                 form));
+        EXPECT_THAT(bake().output, HasSubstr("a.score:10: error: "));
+    }
+}
+
 TEST_F(BakerTest, PlaysAScoreTheSameWayEveryTime) {
     write("music/styles.txt",
           "style plain 8 standard\n"
