@@ -164,8 +164,13 @@ void Arrangement::playPattern(const Pattern& pattern, const Section& section) {
         return pattern.role == Role::Bass && isTuneKind(section.kind) && next < section.end &&
                (next - section.start) % phrase == 0;
     };
+    // The first verse starts thin: the backbeat and the arpeggio wait for its second phrase.
+    const bool waits = section.kind == SectionKind::Verse && section.pass == 0 &&
+                       section.end - section.start >= 2 * phrase &&
+                       (pattern.role == Role::Arpeggio || (isDrum && pattern.drum != kKick));
     const auto isSilent = [&](int tick) {
-        return (stopsForFills && inFill(tick)) || (!isDrum && holdsBreath(tick)) || isApproach(tick);
+        return (stopsForFills && inFill(tick)) || (!isDrum && holdsBreath(tick)) || isApproach(tick) ||
+               (waits && tick < section.start + phrase);
     };
     for (int tick = section.start; tick < section.end; tick += kSixteenth) {
         if (isApproach(tick) && (tick - section.start) % kEighth == 0) {
