@@ -59,7 +59,6 @@ protected:
 
 TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
     write("art/a.art", "for i=08..10: dot{i}.png 8x8 dot\nback.jpg 8x8 dot");
-    write("music/effects.txt", "# none");
     const Run first = bake();
     ASSERT_TRUE(first.succeeded) << first.output;
     EXPECT_EQ(baked("dot09.png").substr(1, 3), "PNG");
