@@ -9,6 +9,8 @@ namespace {
 /// The counter keeps between these distances below the lead, so that it is heard as a second line.
 constexpr int kCounterNearest = 3;
 constexpr int kCounterFarthest = 15;
+/// Above this a doubling is shrill.
+constexpr int kHighestGuestKey = 88;
 
 bool hasCounter(const Section& section) {
     switch (section.kind) {
@@ -38,7 +40,9 @@ void Arrangement::playTune(const Section& section) {
         const int velocity = velocityAt(note.start, section) + 8;
         play(mLead, note, section.hasGuest ? velocity - 6 : velocity);
         if (section.hasGuest) {
-            play(mGuest, note, velocity - 4);
+            // In the last chorus the guest doubles the lead an octave up, where it still can.
+            const bool soars = section.kind == SectionKind::Last && note.key + kOctave <= kHighestGuestKey;
+            play(mGuest, {note.start, note.length, soars ? note.key + kOctave : note.key}, velocity - 4);
         }
         // The last chorus gets a second voice, a third or so below the lead.
         const Chord& chord = mTimeline.chordAt(note.start);
