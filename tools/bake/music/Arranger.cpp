@@ -23,10 +23,10 @@ struct Seat {
 };
 
 const std::map<Role, Seat> kSeats = {
-    {Role::Bass, {{.level = -6}, "bass", 33}},
-    {Role::Chords, {{.level = -9, .pan = -0.35, .reverb = 0.2}, "chords", 53}},
-    {Role::Arpeggio, {{.level = -11, .pan = 0.4, .reverb = 0.3, .delay = 0.2}, "arpeggio", 48}},
-    {Role::Pad, {{.level = -13, .reverb = 0.45}, "pad", 55}},
+    {Role::Bass, {{.level = -8}, "bass", 33}},
+    {Role::Chords, {{.level = -11, .pan = -0.35, .reverb = 0.2}, "chords", 53}},
+    {Role::Arpeggio, {{.level = -13, .pan = 0.4, .reverb = 0.3, .delay = 0.2}, "arpeggio", 48}},
+    {Role::Pad, {{.level = -15, .reverb = 0.45}, "pad", 55}},
     {Role::Drum, {{.level = -5, .reverb = 0.07}, "drums"}},
 };
 
@@ -62,9 +62,9 @@ Arrangement::Arrangement(const Score& score, const Timeline& timeline)
       mTimeline(timeline),
       mChance(static_cast<std::mt19937::result_type>(score.id)),
       mLead{score.lead, {.level = 0, .reverb = 0.2}, {}, "lead"},
-      mGuest{score.guest, {.level = -3, .pan = 0.15, .reverb = 0.3, .delay = 0.1}, {}, "guest"},
-      mHarmony{score.lead, {.level = -10, .pan = -0.25, .reverb = 0.3}, {}, "harmony"},
-      mCounter{score.counter, {.level = -9, .pan = 0.3, .reverb = 0.35, .delay = 0.15}, {}, "counter"},
+      mGuest{score.guest, {.level = -3, .pan = 0.15, .reverb = 0.3}, {}, "guest"},
+      mHarmony{score.lead, {.level = -12, .pan = -0.25, .reverb = 0.3}, {}, "harmony"},
+      mCounter{score.counter, {.level = -11, .pan = 0.3, .reverb = 0.35, .delay = 0.15}, {}, "counter"},
       mRiser{score.style.riser.value_or(Instrument{}), {.level = -12, .reverb = 0.5, .delay = 0.2}, {}, "fx"} {}
 
 Performance Arrangement::perform() {
@@ -164,8 +164,13 @@ void Arrangement::playPattern(const Pattern& pattern, const Section& section) {
         return pattern.role == Role::Bass && isTuneKind(section.kind) && next < section.end &&
                (next - section.start) % phrase == 0;
     };
+    // The first verse starts thin: the backbeat and the arpeggio wait for its second phrase.
+    const bool waits = section.kind == SectionKind::Verse && section.pass == 0 &&
+                       section.end - section.start >= 2 * phrase &&
+                       (pattern.role == Role::Arpeggio || (isDrum && pattern.drum != kKick));
     const auto isSilent = [&](int tick) {
-        return (stopsForFills && inFill(tick)) || (!isDrum && holdsBreath(tick)) || isApproach(tick);
+        return (stopsForFills && inFill(tick)) || (!isDrum && holdsBreath(tick)) || isApproach(tick) ||
+               (waits && tick < section.start + phrase);
     };
     for (int tick = section.start; tick < section.end; tick += kSixteenth) {
         if (isApproach(tick) && (tick - section.start) % kEighth == 0) {
