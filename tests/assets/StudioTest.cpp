@@ -120,6 +120,41 @@ TEST_F(StudioTest, MastersToTheSongLoudnessAsTheDecodedMp3IsHeard) {
     }
 }
 
+// Eight passes of one four-bar tune over a band that never changes.
+TEST_F(StudioTest, TheSongCheckFindsATuneThatOnlyRepeats) {
+    const auto write = [&](const std::string& path, const std::string& text) {
+        fs::create_directories((mRoot / "sources" / path).parent_path());
+        std::ofstream(mRoot / "sources" / path) << text;
+    };
+    write("music/effects.txt", "");
+    write("music/styles.txt",
+          "style loop 8 dance-kit duck\n"
+          "bass analog-bass ivcblko 1-1-1-1-1-1-1-1-\n"
+          "drum kick ivcblko x...x...x...x...\n"
+          "drum hat ivcblko ..x...x...x...x.\n"
+          "fill chorus snare snare\nfill phrase snare\nfill bridge snare\nfill ending snare\n");
+    std::string form = "form";
+    for (int pass = 0; pass < 8; ++pass) {
+        form += " verse:A";
+    }
+    write("music/songs/a.score",
+          "id 2000\nicon 1\ntitle Loop\nauthor A\nflags packaged\nstyle loop\ntempo 120\n"
+          "lead saw-lead\nguest flute\n" +
+              form + "\nA: [C] c2 e2 g2 c2 | [F] f2 a2 c2 a2 | [G] g2 b2 d2 b2 | [C] c8\n");
+    const std::string sources = (mRoot / "sources").string();
+    const std::string build = (mRoot / "build").string();
+    ASSERT_TRUE(bake(fmt::format("'{}' '{}'", sources, build)).first);
+
+    const auto [passed, table] = bake(fmt::format("--check-songs '{}' '{}'", sources, build));
+    EXPECT_FALSE(passed);
+    const size_t row = table.find("2000 Loop");
+    ASSERT_NE(row, std::string::npos) << table;
+    double lead = 0, band = 0, copies = 0;
+    ASSERT_EQ(std::sscanf(table.c_str() + row + 9, "%lf%% %lf%% %lf%%", &lead, &band, &copies), 3) << table;
+    EXPECT_GT(copies, 35);
+    EXPECT_THAT(table.substr(row), HasSubstr("FAILED"));
+}
+
 TEST_F(StudioTest, RefusesAnUnknownVoice) {
     const auto [succeeded, output] = bake("--demo saw-leed out.wav");
     EXPECT_FALSE(succeeded);

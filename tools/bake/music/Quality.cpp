@@ -92,14 +92,17 @@ std::vector<std::array<double, kBands>> bandEnergies(const Score& score, const S
     const auto count = static_cast<size_t>(static_cast<double>(sound.frames()) / kSampleRate / eighth);
     std::vector<std::array<double, kBands>> energies(count);
     for (size_t index = 0; index < count; ++index) {
-        const double middle = (static_cast<double>(index) + 0.5) * eighth;
-        const std::vector<float> bins =
-            magnitudes(sound, toFrames(std::max(0.0, middle - 0.5 * kBandWindow / kSampleRate)), kBandWindow);
+        // The whole eighth, window by window, so that a note a little early or late counts the same.
+        const size_t first = toFrames(static_cast<double>(index) * eighth);
+        const size_t last = toFrames(static_cast<double>(index + 1) * eighth);
         std::array<double, kBands> power{};
-        for (size_t bin = 1; bin < bins.size(); ++bin) {
-            const double share = std::log(binHertz(bin, kBandWindow) / kBandLow) / std::log(kBandHigh / kBandLow);
-            if (share >= 0 && share < 1) {
-                power[static_cast<size_t>(share * kBands)] += static_cast<double>(bins[bin]) * bins[bin];
+        for (size_t start = first; start + kBandWindow / 2 <= last; start += kBandWindow / 2) {
+            const std::vector<float> bins = magnitudes(sound, start, kBandWindow);
+            for (size_t bin = 1; bin < bins.size(); ++bin) {
+                const double share = std::log(binHertz(bin, kBandWindow) / kBandLow) / std::log(kBandHigh / kBandLow);
+                if (share >= 0 && share < 1) {
+                    power[static_cast<size_t>(share * kBands)] += static_cast<double>(bins[bin]) * bins[bin];
+                }
             }
         }
         for (size_t band = 0; band < kBands; ++band) {
