@@ -43,6 +43,8 @@ struct Patch {
     double fmDecay = 1;
     /// A partial 2.76 times the note, as of a struck bar, that rings off quickly.
     double shimmer = 0;
+    /// A burst of noise as the mallet or hammer lands.
+    double strike = 0;
     double level = 0.5;
 };
 
@@ -88,14 +90,14 @@ const std::map<int, Patch> kPatches = {
                       .amp = {.attack = 0.25, .decay = 0.8, .sustain = 0.95, .release = 0.6}, .vibrato = 9,
                       .level = 0.3}},
     {kFmBell, {.wave = Wave::Fm, .amp = {.attack = 0.001, .decay = 1.4, .sustain = 0, .release = 0.8},
-               .fmRatio = 3.5, .fmIndex = 1.2, .fmDecay = 0.1, .shimmer = 0.2, .level = 0.55}},
+               .fmRatio = 3.5, .fmIndex = 1.2, .fmDecay = 0.1, .shimmer = 0.2, .strike = 0.25, .level = 0.55}},
     {kChipPulse, {.wave = Wave::Pulse, .duty = 0.25, .amp = {.attack = 0.001, .decay = 0.25, .sustain = 0.7,
                   .release = 0.03}, .vibrato = 18, .level = 0.35}},
     {kChipTriangle, {.wave = Wave::ChipTriangle, .amp = {.attack = 0.001, .decay = 1, .sustain = 1, .release = 0.02},
                      .level = 0.7}},
     {kLofiKeys, {.wave = Wave::Tine, .noise = 0.01, .cutoff = 2400, .keyTrack = 0.3,
                  .amp = {.attack = 0.003, .decay = 1.2, .sustain = 0.25, .release = 0.35}, .wobble = 9,
-                 .fmRatio = 1, .fmIndex = 1.2, .fmDecay = 0.4, .level = 0.5}},
+                 .fmRatio = 1, .fmIndex = 1.2, .fmDecay = 0.4, .strike = 0.15, .level = 0.5}},
 };
 // clang-format on
 
@@ -211,7 +213,10 @@ private:
             right += value * std::sqrt(pan);
         }
         const double spread = 1 / std::sqrt(static_cast<double>(mCopies.size()));
-        const double common = mPatch.sub * std::sin(kTwoPi * mSubPhase) + mPatch.noise * mNoise();
+        double common = mPatch.sub * std::sin(kTwoPi * mSubPhase) + mPatch.noise * mNoise();
+        if (mPatch.strike > 0 && time < 0.02) {
+            common += mPatch.strike * std::exp(-time / 0.003) * mNoise();
+        }
         mSubPhase += mHertz / 2 / kSampleRate;
         mSubPhase -= std::floor(mSubPhase);
         return {shape(0, left * spread + common), shape(1, right * spread + common)};
