@@ -73,7 +73,8 @@ std::vector<int> numbersOf(const std::string& folder, const std::string& prefix,
         const std::string name = file.filename();
         if (name.starts_with(prefix) && name.ends_with(suffix)) {
             const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-            if (!middle.empty() && std::ranges::all_of(middle, ::isdigit)) numbers.push_back(std::stoi(middle));
+            if (!middle.empty() && std::ranges::all_of(middle, [](char c) { return c >= '0' && c <= '9'; }))
+                numbers.push_back(std::stoi(middle));
         }
     }
     std::ranges::sort(numbers);
