@@ -24,6 +24,7 @@ struct Outline {
 
 Outline outlineOf(const std::string& path) {
     const Image image = Image::decode(Files::read(Files::getAssetPath() + path).value_or(""));
+    EXPECT_FALSE(image.isEmpty()) << path;
     Outline outline{.path = path, .width = image.width};
     for (size_t i = 3; i < image.pixels.size(); i += 4) {
         outline.solid.push_back(image.pixels[i] > 127);
@@ -83,8 +84,9 @@ std::vector<int> numbersOf(const std::string& folder, const std::string& prefix,
 
 TEST_F(PictureFamiliesTest, MostGunsHaveAnOutlineOfTheirOwn) {
     std::vector<Outline> guns;
-    for (const int gun : numbersOf("gun", "gun_", ".png"))
+    for (const int gun : numbersOf("gun", "gun_", ".png")) {
         guns.push_back(outlineOf(fmt::format("gun/gun_{}.png", gun)));
+    }
     ASSERT_EQ(guns.size(), 29u);
     std::string report;
     EXPECT_GE(groupsOf(guns, report).size(), 20u) << report;
