@@ -45,7 +45,7 @@ Node* addCard(Node* content, const Card& look) {
 }  // namespace
 
 void NovicesRewardDialog::initView() {
-    addSprite(this, "level18/js3_bg_0.jpg", winSize().center(), {.name = "bg1", .z = -3});
+    addSprite(this, "level18/gift_bg.jpg", winSize().center(), {.name = "bg1", .z = -3});
     addModalMask(this, 0);
 
     Node* content = addNode(this, winSize().center() + Vec2(0, 100), {.name = "mNode"});

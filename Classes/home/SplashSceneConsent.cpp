@@ -14,9 +14,11 @@ constexpr char kConsentKey[] = "mGDPR";
 constexpr char kUnticked[] = "nAy";
 constexpr char kUntickedPicture[] = "level3/GDPR_bt_1.png";
 constexpr char kOkLabel[] = "Ok";
-constexpr Color kInk{84, 84, 84};
-constexpr Color kDisabledInk{210, 210, 210};
-constexpr Color kEnabledInk{86, 162, 255};
+// Light on the dark card: the body a little softer than the title, and the way on in the game's cyan once it is open.
+constexpr Color kTitleInk{255, 255, 255};
+constexpr Color kInk{222, 216, 255};
+constexpr Color kDisabledInk{128, 120, 190};
+constexpr Color kEnabledInk{95, 242, 255};
 
 MySprite* addTextButton(Node* panel, float offsetX, std::string_view name, ClickCallback onClick) {
     auto* button = addButton(panel, "level3/sddy2_ic_4.png", panel->center() + Vec2(offsetX, -275), std::move(onClick),
@@ -44,7 +46,7 @@ void SplashScene::showGDPR() {
     popIn(panel, {{0.15f, 1.05f}, {0.07f, 1}});
     const Vec2 center = panel->center();
     addLabel(panel, "gdpr_Title", 40, center + Vec2(0, 260),
-             {.align = HAlign::Center, .color = {94, 94, 94}, .maxWidth = 530});
+             {.align = HAlign::Center, .color = kTitleInk, .maxWidth = 530});
     addLabel(panel, "gdpr_Content", 25, center + Vec2(0, 190),
              {.anchor = anchor::kTop, .box = {530, 300}, .color = kInk});
 

@@ -12,6 +12,9 @@ constexpr char kTabIcon[] = "mIconSp";
 constexpr char kUpperBlocker[] = "mTouchUpBtn";
 constexpr char kLowerBlocker[] = "mTouchDownBtn";
 constexpr float kListBottom = 55;
+// The store's own scenery lies behind the whole home scene, under the sight on show, and leaves with the store.
+constexpr char kPageBackdrop[] = "mShopBg";
+constexpr char kPageBackdropPicture[] = "level14/shop_bg.jpg";
 
 struct Tab {
     TwistedEgg::Page page;
@@ -48,7 +51,15 @@ bool TwistedEgg::init() {
     return true;
 }
 
+void TwistedEgg::onEnter() {
+    Node::onEnter();
+    if (Node* scene = getParent(); scene && !scene->getChildByName(kPageBackdrop)) {
+        addSprite(scene, kPageBackdropPicture, winSize().center(), {.name = kPageBackdrop, .z = -1});
+    }
+}
+
 void TwistedEgg::onExit() {
+    if (Node* scene = getParent()) scene->removeChildByName(kPageBackdrop);
     GameData::getInstance()->setBannterAdsVisible(false);
     VideoAdsHandler::getInstance()->cleanVideoCallbacks();
     Node::onExit();

@@ -16,6 +16,7 @@ public:
     static TwistedEgg* create() { return make<TwistedEgg>(); }
 
     bool init() override;
+    void onEnter() override;
     void onExit() override;
     void showNode(Page page);
 
