@@ -14,9 +14,6 @@
 
 namespace {
 
-/// A resume puts the music slightly behind the rows.
-constexpr double kSeekFactor = 0.9984;
-
 struct RankWords {
     std::string_view event;
     std::string_view mode;
@@ -128,11 +125,14 @@ void BlocksLayer::resumeRun() {
     // The reward stage fades the music out, and the clock has stopped with the rows.
     if (mIsInRewardStage) return;
     Audio::setMusicVolume(1);
-    Audio::setMusicPosition(mPlayTime * kSeekFactor);
+    // The rows wait where they are until the music is heard there again.
+    Audio::setMusicPosition(mPlayTime);
+    mClock.restart(mPlayTime);
 }
 
 void BlocksLayer::showSong() {
     mPlayTime = 0;
+    mClock.restart(0);
     auto* data = GameData::getInstance();
     const int id = SongManager::getInstance()->getCurSongID();
     const std::string file = fmt::format("{}.mp3", id);

@@ -38,6 +38,10 @@ public:
     void runFrame(double seconds);
     /// Real time that has passed but has not been run yet, within half an update either way.
     double getCarriedSeconds() const { return mCarriedSeconds; }
+    /// Counts the frames run so far; the updates of one frame share its number.
+    long getFrameNumber() const { return mFrameNumber; }
+    /// The updates that the current frame runs, unless the scene is replaced during them.
+    int getFrameUpdates() const { return mFrameUpdates; }
     void collect(DrawList& list) const;
     /// Takes the running scene off stage and destroys it.
     void shutDown();
@@ -49,6 +53,8 @@ private:
     RefPtr<Scene> mRunningScene;
     RefPtr<Scene> mNextScene;
     double mCarriedSeconds = 0;
+    long mFrameNumber = 0;
+    int mFrameUpdates = 0;
     bool mPaused = false;
     bool mJustResumed = false;
     bool mEnding = false;
