@@ -7,6 +7,7 @@
 #include "io/Files.h"
 #include "myad/FirebaseAnalyticsService.h"
 #include "player/GameData.h"
+#include "scene/Director.h"
 #include "songlist/DownLoadLayer.h"
 #include "songs/SongDifficulty.h"
 #include "songs/SongManager.h"
@@ -88,6 +89,7 @@ bool BlocksLayer::startGame() {
     mGameStartCallback ? beginRun(*song) : resumeRun();
 
     mTouchScope = mIsStarted = mIsPressStart = true;
+    Director::get().setIsInPlay(true);
     mWasFirstGame = false;
     setChildVisible(nodeName::kTouchPrompt, false);
     if (!mIsInRewardStage) {
@@ -147,4 +149,5 @@ void BlocksLayer::stopGame() {
     Audio::pauseMusic();
     unschedule(&BlocksLayer::updateOne);
     mIsStarted = false;
+    Director::get().setIsInPlay(false);
 }

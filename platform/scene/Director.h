@@ -20,6 +20,9 @@ public:
     PROPERTY(Size, WinSize, 720, 1280);
     /// Multiplies the time that actions and timers see.
     PROPERTY(float, TimeScale, 1);
+    /// Set while a field is in play, which the screen shows at its full rate. Any other screen is shown at most 30
+    /// times a second unless the player is touching it.
+    PROPERTY(bool, IsInPlay, false);
 
     Scene* getRunningScene() const { return mRunningScene; }
     /// Null is skipped.

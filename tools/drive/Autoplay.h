@@ -22,6 +22,8 @@ public:
     void act();
     /// The last life is lost, the song or the stage is through, or the field has gone.
     bool isOver() const;
+    /// Lifts the finger, as a player does whose touch the device has cancelled; the next act() touches again.
+    void release() { lift(); }
 
 private:
     void press();
