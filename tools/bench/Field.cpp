@@ -106,17 +106,20 @@ double measureHitches() {
     DrawList list;
     int hitches = 0;
     stage.play([&](const BareField& field) {
+        double parts[3];
         const double milliseconds = millisecondsOf([&] {
-            stage.driver.step();
-            collect(list);
-            surface->getRenderer().draw(list, winSize(), {{}, winSize()}, Color::Black);
-            surface->getRenderer().finish();
+            parts[0] = millisecondsOf([&] { stage.driver.step(); });
+            parts[1] = millisecondsOf([&] { collect(list); });
+            parts[2] = millisecondsOf([&] {
+                surface->getRenderer().draw(list, winSize(), {{}, winSize()}, Color::Black);
+                surface->getRenderer().finish();
+            });
         });
         if (milliseconds <= 33) return;
         ++hitches;
         if (std::getenv("TONVALE_BENCH_VERBOSE")) {
-            fmt::print(stderr, "{:.1f} ms at {:.2f} s with {} stars\n", milliseconds, field->getPlayTime(),
-                       field->getStarCount());
+            fmt::print(stderr, "{:.1f} ms at {:.2f} s with {} stars: update {:.1f}, list {:.1f}, draw {:.1f}\n",
+                       milliseconds, field->getPlayTime(), field->getStarCount(), parts[0], parts[1], parts[2]);
         }
     });
     return hitches;
