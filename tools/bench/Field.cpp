@@ -105,7 +105,13 @@ double measureHitches() {
     Stage stage;
     DrawList list;
     int hitches = 0;
+    // The waiting field has been on the screen before the first touch.
+    bool isFirst = true;
     stage.play([&](const BareField& field) {
+        if (std::exchange(isFirst, false)) {
+            collect(list);
+            surface->getRenderer().draw(list, winSize(), {{}, winSize()}, Color::Black);
+        }
         double parts[3];
         const double milliseconds = millisecondsOf([&] {
             parts[0] = millisecondsOf([&] { stage.driver.step(); });
