@@ -77,14 +77,15 @@ Autoplayer::Autoplayer(Hand hand)
 
 void Autoplayer::look() {
     std::map<int, Sighting> seen;
-    std::normal_distribution<float> spread(0, std::max(mHand.aimError, 0.0f));
+    // A spread of 0 is no distribution at all.
+    const auto drawOffset = [this] {
+        return mHand.aimError > 0 ? std::normal_distribution<float>(0, mHand.aimError)(mAimEngine) : 0.0f;
+    };
     for (const BlockRow* row : mField->getRows()) {
         // Without a reaction time the hand knows what is coming before it shows.
         if (row->getIsPlayed() || (mHand.reaction > 0 && row->getPositionY() >= mField->getHeight())) continue;
         const auto known = mSightings.find(row->getBlockRowIndex());
-        seen[row->getBlockRowIndex()] = known != mSightings.end()
-                                            ? known->second
-                                            : Sighting{mSeconds, mHand.aimError > 0 ? spread(mAimEngine) : 0.0f};
+        seen[row->getBlockRowIndex()] = known != mSightings.end() ? known->second : Sighting{mSeconds, drawOffset()};
     }
     mSightings = std::move(seen);
 }
