@@ -1,5 +1,7 @@
 #include "Runtime.h"
 
+#include <sys/stat.h>
+
 #include "app/AppDelegate.h"
 #include "io/Audio.h"
 #include "io/Files.h"
@@ -10,6 +12,8 @@
 #include "services/LocalServices.h"
 
 Runtime::Runtime(Settings settings) : mSettings(std::move(settings)) {
+    // Whatever the game writes holds the player's data, down to the files that the libraries make for it.
+    umask(077);
     Files::setRoots(mSettings.assetDir.empty() ? Files::getAssetPath() : mSettings.assetDir, mSettings.dataDir);
     if (!Files::isDirectory("data")) throw std::runtime_error("the game's assets are not in " + Files::getAssetPath());
     Store::open(Files::getWritablePath());

@@ -2,18 +2,34 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <CLI/CLI.hpp>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "AddressSyntax.h"
 
 namespace {
 
 constexpr int kBadUsage = 2;
 
-std::string userFolder(const char* variable, const char* underHome) {
+/// $HOME, else the home that the password database gives the user; nothing when neither is a whole path, for a
+/// save in whatever folder the game was started from could be anybody's.
+std::optional<std::string> homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return home;
+    const passwd* user = getpwuid(getuid());
+    if (user && user->pw_dir && *user->pw_dir == '/') return user->pw_dir;
+    return std::nullopt;
+}
+
+std::optional<std::string> userFolder(const char* variable, const char* underHome) {
     const char* chosen = std::getenv(variable);
     if (chosen && *chosen == '/') return std::string(chosen) + "/tonvale";
-    const char* home = std::getenv("HOME");
-    return fmt::format("{}/{}/tonvale", home ? home : ".", underHome);
+    const auto home = homeFolder();
+    if (!home) return std::nullopt;
+    return fmt::format("{}/{}/tonvale", *home, underHome);
 }
 
 Size parseSize(const std::string& text) {
@@ -30,9 +46,7 @@ Size parseSize(const std::string& text) {
 void addAddress(CLI::App& app, const std::string& name, std::string& address, bool isBase, const std::string& help) {
     const auto store = [name, &address, isBase](const std::string& text) {
         if (text.empty()) return;
-        if (!text.starts_with("http://") && !text.starts_with("https://")) {
-            throw CLI::ValidationError(name, "expected an http or https address, not " + text);
-        }
+        if (const std::string fault = findAddressFault(text); !fault.empty()) throw CLI::ValidationError(name, fault);
         address = isBase && !text.ends_with('/') ? text + "/" : text;
     };
     app.add_option_function<std::string>(name, store, help)
@@ -46,7 +60,9 @@ void addOptions(CLI::App& app, Settings& settings) {
                                                    {"info", Log::Level::Info},
                                                    {"warning", Log::Level::Warning},
                                                    {"error", Log::Level::Error}};
-    app.add_option("--data-dir", settings.dataDir, "Folder of the save, the downloads and the log")->type_name("DIR");
+    app.add_option("--data-dir", settings.dataDir, "Folder of the save, the downloads and the log")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "expected a folder, not an empty text" : ""; });
     app.add_option("--asset-dir", settings.assetDir, "Folder of the packaged assets")->check(CLI::ExistingDirectory);
     app.add_option_function<std::string>(
            "--size", [&settings](const std::string& text) { settings.size = parseSize(text); }, "Window size")
@@ -71,6 +87,13 @@ void addOptions(CLI::App& app, Settings& settings) {
 }
 
 void parse(CLI::App& app, std::vector<std::string> arguments) {
+    // The parser would split such a value into lines and judge only a piece of it.
+    for (const std::string& argument : arguments) {
+        const auto isControl = [](unsigned char c) { return c < ' ' || c == '\x7f'; };
+        if (std::ranges::any_of(argument, isControl)) {
+            throw Settings::Exit(fmt::format("\"{}\" holds a control character", showOnOneLine(argument)), kBadUsage);
+        }
+    }
     std::ranges::reverse(arguments);
     try {
         app.parse(arguments);
@@ -84,13 +107,24 @@ void parse(CLI::App& app, std::vector<std::string> arguments) {
 }  // namespace
 
 Settings Settings::load(int argc, const char* const* argv) {
-    Settings settings{.dataDir = userFolder("XDG_DATA_HOME", ".local/share")};
+    Settings settings;
     CLI::App app("Tonvale, a rhythm shooting game", "tonvale");
     app.set_version_flag("--version", "Tonvale " TONVALE_VERSION);
-    app.set_config("--config", userFolder("XDG_CONFIG_HOME", ".config") + "/config.toml", "Settings file");
+    const auto config = userFolder("XDG_CONFIG_HOME", ".config");
+    app.set_config("--config", config ? *config + "/config.toml" : "", "Settings file");
     app.allow_config_extras(CLI::config_extras_mode::error);
     addOptions(app, settings);
     parse(app, {argv + 1, argv + argc});
+    if (app.get_option("--data-dir")->count() == 0) {
+        const auto data = userFolder("XDG_DATA_HOME", ".local/share");
+        if (!data) {
+            throw Exit(
+                "there is no folder for the save: HOME and XDG_DATA_HOME are unset and the user has no home; "
+                "name one with --data-dir",
+                EXIT_FAILURE);
+        }
+        settings.dataDir = *data;
+    }
     return settings;
 }
 

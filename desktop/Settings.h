@@ -12,7 +12,7 @@
 
 struct Settings {
     std::string dataDir;
-    /// Empty for the package that was baked beside the program.
+    /// Empty for the assets baked beside the program, or installed with it.
     std::string assetDir;
     /// Unset: as large as fits the screen, up to 720 x 1280.
     std::optional<Size> size;

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -20,18 +21,32 @@ constexpr int kBackgroundWaitMillis = 100;
 constexpr std::chrono::milliseconds kLivelyAfterInput(500);
 constexpr const char* kIconPath = "icon.png";
 
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// SDL tries its video drivers in turn, and one that fails may complain on the terminal before the next is tried, so
+/// the driver is picked from the session's own variables; SDL_VIDEODRIVER still wins.
+void chooseVideoDriver() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+    if (isSet("DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    } else if (isSet("WAYLAND_DISPLAY") && isSet("XDG_RUNTIME_DIR")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+    } else {
+        throw std::runtime_error("cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY are unset)");
+    }
+}
+
 void startVideo() {
+    chooseVideoDriver();
     SDL_SetHint(SDL_HINT_APP_NAME, "Tonvale");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
-    }
-    // Without a display SDL falls back on a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("cannot open a window: there is no display");
     }
 }
 
@@ -67,6 +82,7 @@ Window::Window(Runtime& runtime) : mRuntime(runtime) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     setIcon();
     Audio::open();
+    if (!Audio::getDriverName().empty()) fmt::print("tonvale: sound through {}\n", Audio::getDriverName());
 }
 
 Window::~Window() = default;

@@ -8,12 +8,13 @@ play_packages=(
     libpango1.0-dev libcairo2-dev libfontconfig-dev fonts-quicksand fonts-noto-core fonts-wqy-microhei
     libsqlite3-dev libcurl4-openssl-dev ca-certificates rapidjson-dev libtinyxml2-dev
     libfmt-dev libspdlog-dev libcli11-dev default-jdk-headless
-    librsvg2-dev libfluidsynth-dev musescore-general-soundfont-small libmp3lame-dev libpulse-dev
+    librsvg2-dev libfluidsynth-dev musescore-general-soundfont libmp3lame-dev libebur128-dev libpulse-dev
 )
 test_packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format aubio-tools python3 xvfb xauth xdotool x11-apps
     pulseaudio pulseaudio-utils
 )
+package_packages=(dpkg-dev lintian desktop-file-utils appstream)
 fuzz_packages=(clang libclang-rt-dev)
 
 say() {
@@ -31,8 +32,15 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            say "Missing packages; run this as root (su -), then try again:"
+            printf 'apt-get install -y --no-install-recommends %s\n' "${missing[*]}"
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     say "Installing ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }

@@ -5,6 +5,7 @@
 #include "app/CSceneEx.h"
 #include "app/GameConfig.h"
 #include "app/Names.h"
+#include "app/SaveNotice.h"
 #include "app/StringTable.h"
 #include "core/Log.h"
 #include "core/Translation.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr Size kDesignSize{720, 1280};
 
 }  // namespace
+
+AppDelegate::AppDelegate(int assetKey) : mAssetKey(assetKey) {}
+
+AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::applicationDidFinishLaunching() {
     Files::setDataDecodeFun(vkr_DataDecodeFun);
@@ -41,6 +46,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         return false;
     }
     Director::get().replaceScene(scene);
+    mSaveNotice = makeRef<SaveNotice>();
     return true;
 }
 

@@ -18,6 +18,7 @@ constexpr char kNextButton[] = "mNextSongBtn";
 constexpr char kReplayButton[] = "mResetBtn";
 constexpr char kHomeButton[] = "mHomeSceneBtn";
 constexpr char kSongList[] = "OverLayer";
+constexpr char kDock[] = "resultDock";
 
 constexpr float kButtonY = 190;
 /// As a player's second game, this song brings the boss a game early.
@@ -49,11 +50,11 @@ void GameScene::onContinueCallback() {
     addExit(kReplayButton, "level12/chong_wan.png", 220, [this] { onResetCallback(); });
     addExit(kHomeButton, "level12/fan_hui_ZY.png", -220, [this](Node* button) { onHomeReceive(button); });
 
+    // The floor under the buttons. The list lies over it, so that its last row shows whole when scrolled to the end.
+    addSprite(page, "result/dock.png", row - Vec2(0, kButtonY), {.anchor = anchor::kBottom, .name = kDock});
     OverLayer* list = OverLayer::create(static_cast<int>(winSize().height - 575.5f - next->getHeight() / 2));
     list->setGameSceneCallback([this] { onNewSongGameAgain(); });
     put(page, list, page->center() - Vec2(0, 107.5f), {.name = kSongList});
-    // The list reaches down behind the buttons; this fades it out above them.
-    addSprite(page, "result/dock.png", row - Vec2(0, kButtonY), {.anchor = anchor::kBottom});
 
     GameData::getInstance()->songEnterPlacement = "settlement";
 }
@@ -99,7 +100,7 @@ void GameScene::exitToHome() {
 void GameScene::delayHomeCallback() {
     if (const Node* page = getChildByName(nodeName::kOverPrompt)) {
         flyOff(mScorePanel, 1);
-        for (const char* name : {kNextButton, kReplayButton, kHomeButton, kSongList}) {
+        for (const char* name : {kNextButton, kReplayButton, kHomeButton, kSongList, kDock}) {
             flyOff(page->getChildByName(name), -1);
         }
     }

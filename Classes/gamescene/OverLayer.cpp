@@ -18,12 +18,6 @@ using Songs = OverLayer::Songs;
 
 constexpr char kRowName[] = "content";
 constexpr float kRowPitch = 152;
-/// Lets the last row scroll clear of the page's buttons, which stand on the list's lower edge.
-constexpr float kTailRoom = 90;
-
-float roomBelow(int index) {
-    return index == OverLayer::kRows - 1 ? kTailRoom : 0;
-}
 
 /// Up to `count` of the songs, in an order that `roll` fixes.
 Songs draw(Songs songs, std::size_t count, std::size_t roll) {
@@ -46,11 +40,18 @@ Songs chooseSongs() {
     }
 
     const std::size_t roll = std::mt19937(static_cast<std::uint32_t>(Clock::nowSeconds()))();
+    if (featured.size() >= OverLayer::kRows) return draw(featured, OverLayer::kRows, roll);
+
+    // The locked songs are drawn from only when they fill the list; when they all fit they keep their order until the
+    // last shuffle, and the available songs fill the rest.
     Songs chosen = featured;
-    for (const Songs& group : {locked, available}) {
-        if (chosen.size() >= OverLayer::kRows) break;
-        const Songs drawn = draw(group, OverLayer::kRows - chosen.size(), roll);
-        chosen.insert(chosen.end(), drawn.begin(), drawn.end());
+    const auto append = [&chosen](const Songs& songs) { chosen.insert(chosen.end(), songs.begin(), songs.end()); };
+    const std::size_t room = OverLayer::kRows - chosen.size();
+    if (locked.size() >= room) {
+        append(draw(locked, room, roll));
+    } else {
+        append(locked);
+        append(draw(available, room - locked.size(), roll));
     }
     return draw(chosen, OverLayer::kRows, roll);
 }
@@ -74,7 +75,7 @@ void OverLayer::initView() {
     mTableView = put(this, vkrUITableView::create({width, mHeight}, {width, 200}), {});
     mTableView->setCellProcessCallback([this](TableViewCell* reused) { _cellProcess(reused); });
     mTableView->setTabelViewNonFixCellSizeCallback([this, width](TableView*, int index) {
-        return GameData::getRecordSize(itemAt(index), {width, kRowPitch + roomBelow(index)});
+        return GameData::getRecordSize(itemAt(index), {width, kRowPitch});
     });
 }
 
@@ -97,7 +98,7 @@ void OverLayer::_cellProcess(TableViewCell* reused) {
     TableViewCell* cell = reused ? reused : mTableView->addCell();
     const int index = mTableView->mCurrentIndex;
     if (SongRecordModel* record = itemAt(index)) {
-        addOrUpdateItem(*cell, record)->setPositionY(roomBelow(index));
+        addOrUpdateItem(*cell, record);
     } else {
         cell->removeChildByName(kRowName);
     }

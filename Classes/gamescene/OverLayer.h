@@ -1,6 +1,7 @@
 // The result page's ten songs to play next. Its position is the centre of the list.
-//  - It chooses once: locked songs that are new or hot first, then other locked ones, then the player's own, each
-//    drawn at random and then shuffled together. The draw depends only on the current second.
+//  - It chooses once: locked songs that are new or hot first, then other locked ones, then the player's own. A group
+//    that fits whole is taken in catalogue order; the one that fills the list is drawn from at random (the player's
+//    own always are), and the ten are then shuffled together. The draws depend only on the current second.
 //  - The first row's song is highlighted, here and in every other list.
 #pragma once
 

@@ -1,4 +1,5 @@
-// The page after a lost stage: the score counts up, then the dial pays the run's coins.
+// The page after a lost stage: the score counts up, then the dial multiplies the run's coins. The coins and the box's
+// points are booked at game over, as a song's result books them, so that no quit or kill on this page can lose them.
 #include "home/HomeScene.h"
 
 #include <algorithm>
@@ -91,6 +92,11 @@ void HomeScene::bookScore(int score) {
     const GunModel* gun = SongManager::getInstance()->getGunListId(player->getCurGun());
     mCurScore = mTotalScore = scoreWithBonus(score, gun);
     mRewardCoins = coinsFor(mTotalScore, gun);
+    // The bar shows the coins when the dial's fly-in lands.
+    if (const int coins = mRewardCoins + mGoldPickedCount; coins > 0) {
+        player->setGoldNum(std::int64_t{player->getGoldNum()} + coins, "COIN_GAIN_TYPE", "ROTARY_NOMAL");
+    }
+    if (mTotalScore > 0) player->setCurCountBx(player->getCurCountBx() + mTotalScore);
 }
 
 void HomeScene::addResultPage() {
@@ -115,8 +121,6 @@ void HomeScene::addRewardExpEnd() {
 }
 
 void HomeScene::delayScoreReduce() {
-    GameData* player = GameData::getInstance();
-    player->setCurCountBx(player->getCurCountBx() + mCurScore);
     schedule(&HomeScene::onScoreReduce, 0.03f);
     if (mCurScore <= kRestForTouches) addRewardExpEnd();
 }
@@ -134,6 +138,7 @@ void HomeScene::onScoreReduce() {
 
 void HomeScene::delayRotaryRewardNode() {
     auto* dial = RotaryRewardNode::create(mRewardCoins + mGoldPickedCount);
+    dial->setRewardBooked(true);
     dial->setContinueCallback([this] { homeCallback(); });
     addChild(dial, kPanelZ);
 }

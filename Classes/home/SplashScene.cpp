@@ -5,6 +5,7 @@
 #include "app/MultiLanguageManager.h"
 #include "app/Payloads.h"
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "gui/Kit.h"
 #include "gui/vkrUIProgressBar.h"
 #include "home/HomeScene.h"
@@ -18,7 +19,6 @@
 #include "player/GameData.h"
 #include "player/GameInitManager.h"
 #include "render/TextureCache.h"
-#include "settings/CheckErrorDialog.h"
 #include "songs/SongManager.h"
 #include "songs/UpdateCheckManager.h"
 
@@ -163,7 +163,7 @@ void SplashScene::startGame() {
 }
 
 void SplashScene::onHotUpdateCallBack(Ref* state) {
-    if (IntRef::from(state) != UpdateCheckManager::kFailed) return;
-    unschedule(&SplashScene::updateProgress);
-    if (!getChildByName(nodeName::kCheckError)) addChild(CheckErrorDialog::create(), 1000, nodeName::kCheckError);
+    // A failed update has taken back all it stored, so the data on the device is whole and start-up goes on.
+    if (IntRef::from(state) == UpdateCheckManager::kFailed)
+        Log::warn("SplashScene: the update failed, starting as before");
 }

@@ -1,6 +1,6 @@
 // The first scene: asks for consent where that is needed, then runs the start-up steps behind a progress bar.
 //  - Each tick runs one step and adds one percent. A step starts its work and reports nothing back.
-//  - Start-up does not wait for the hot update, but a failed download stops it for good.
+//  - Start-up does not wait for the hot update, and a failed one does not stop it: the update keeps the old data whole.
 #pragma once
 
 #include <vector>

@@ -68,6 +68,8 @@ AdsViewManager* AdsViewManager::getInstance() {
 }
 
 bool AdsViewManager::init(std::string_view listFile) {
+    // A game without house ads leaves their turns alone.
+    if (!Files::exists(listFile)) return true;
     readList(listFile);
     mCurBannerAdsIndex = Store::getInt(kBannerIndexKey, 0);
     mCurFullAdsIndex = Store::getInt(kFullIndexKey, 0);
@@ -75,7 +77,6 @@ bool AdsViewManager::init(std::string_view listFile) {
 }
 
 void AdsViewManager::readList(std::string_view listFile) {
-    if (!Files::exists(listFile)) return;
     const Json::Value list = Json::load(listFile);
     if (!list.isArray()) return;
     for (std::size_t i = 0; i < list.size() && i < mAds.size(); ++i) {

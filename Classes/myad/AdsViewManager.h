@@ -2,7 +2,7 @@
 // a banner and as a full-screen page. Both turns go round the list and are stored, so they go on after a restart.
 //  - The file is a JSON array of objects. Only its first three elements are read; an element that is no object,
 //    lacks a required text or has an empty "android_id" is skipped, and still counts as read.
-//  - Without entries the turns give null.
+//  - Without entries the turns give null. Without the file the stored turns are not read either.
 #pragma once
 
 #include <algorithm>

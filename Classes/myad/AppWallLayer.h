@@ -2,8 +2,8 @@
 
 #include "scene/Scene.h"
 
-/// The wall of our other apps over the dimmed screen: a banner for each house ad, and the ads bridge's native banner
-/// while it is up. It takes every touch that its buttons leave, and leaves by its close button.
+/// The wall of other apps over the dimmed screen: the ads bridge shows its native banner while the wall is up. It
+/// takes every touch that its close button leaves, and leaves by that button.
 class AppWallLayer : public Layer {
 public:
     static AppWallLayer* create() { return make<AppWallLayer>(); }
@@ -13,7 +13,6 @@ public:
 
 private:
     void initView();
-    void addHouseAds();
 
     RefPtr<InputListener> mListener;
 };

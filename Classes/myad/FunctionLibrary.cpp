@@ -129,7 +129,9 @@ std::vector<std::string> FunctionLibrary::getCDNParamList() const {
     return Jni::tryCall<Jni::TextList>(mJavaClassName, "getCDNParamList").value_or(Jni::TextList());
 }
 
-void FunctionLibrary::getResFromCDN(std::string_view path, Http::Handler handler) {
-    Http::send({.url = Addresses::get().contentServer + std::string(path), .headers = getCDNParamList()},
+void FunctionLibrary::getResFromCDN(std::string_view path, std::int64_t maxSize, Http::Handler handler) {
+    Http::send({.url = Addresses::get().contentServer + std::string(path),
+                .headers = getCDNParamList(),
+                .maxResponseSize = maxSize},
                std::move(handler));
 }

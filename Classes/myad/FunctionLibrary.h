@@ -58,8 +58,9 @@ public:
 
     /// The header lines that the content server wants.
     std::vector<std::string> getCDNParamList() const;
-    /// GETs `path` from the content server. See Http::replyTo for a member function as the handler.
-    void getResFromCDN(std::string_view path, Http::Handler handler);
+    /// GETs `path` from the content server, failing a reply of more than `maxSize` bytes. See Http::replyTo for a
+    /// member function as the handler.
+    void getResFromCDN(std::string_view path, std::int64_t maxSize, Http::Handler handler);
 
 private:
     FunctionLibrary();

@@ -25,6 +25,12 @@ bool isChart(std::string_view data) {
 
 }  // namespace
 
+std::int64_t DownloadItem::maxSize() const {
+    constexpr std::int64_t kSong = 16 << 20, kPreview = 4 << 20, kPictureOrChart = 1 << 20;
+    if (!isMusic()) return kPictureOrChart;
+    return remotePath.find("reviewList/") != std::string::npos ? kPreview : kSong;
+}
+
 bool DownloadItem::isPresent() const {
     return (!packagedPath.empty() && Files::exists(packagedPath)) || Files::size(storagePath()) > 0;
 }

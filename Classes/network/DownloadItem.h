@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct DownloadItem {
     std::string cacheNameStr;
 
     bool isMusic() const { return kind == Kind::Music; }
+    /// The largest file of its kind that is kept: a six-minute song at the highest rate fits, a server's flood does
+    /// not.
+    std::int64_t maxSize() const;
     bool isPresent() const;
     std::string storagePath() const;
     std::string temporaryPath() const;

@@ -18,6 +18,8 @@ namespace {
 constexpr int kResultDone = 1, kResultNoSuchUser = 2;
 constexpr int kSpinnerSeconds = 10;
 constexpr int kTipZOrder = 10000, kChoiceZOrder = 99999;
+/// A whole catalogue of records takes some 40 kB.
+constexpr std::int64_t kMaxReplySize = 1 << 20;
 
 bool bringsData(int result) {
     return result == kResultDone || result == 6 || result == 7;
@@ -38,7 +40,8 @@ void post(const std::string& name, std::string body, Http::Handler onReply) {
     Http::send({.method = HttpRequest::Method::Post,
                 .url = Addresses::get().cloudSave + name,
                 .body = std::move(body),
-                .tag = name},
+                .tag = name,
+                .maxResponseSize = kMaxReplySize},
                std::move(onReply));
 }
 

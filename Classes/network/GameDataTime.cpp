@@ -6,18 +6,32 @@
 
 #include "app/Names.h"
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "io/Store.h"
 #include "myad/FunctionLibrary.h"
 #include "network/TimeService.h"
 
 namespace {
 
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+std::int64_t localSeconds(std::int64_t seconds) {
+    return seconds + FunctionLibrary::getInstance()->getGmtTimeZone();
+}
+
 /// 0 is 1 January, in the device's time zone.
 int dayOfYear(std::int64_t seconds) {
-    const std::time_t local = seconds + FunctionLibrary::getInstance()->getGmtTimeZone();
+    const std::time_t local = localSeconds(seconds);
     std::tm date{};
     gmtime_r(&local, &date);
     return date.tm_yday;
+}
+
+/// Days since 1970 in the device's time zone: unlike the day of the year, it grows across New Year.
+int dayNumber(std::int64_t seconds) {
+    const std::int64_t local = localSeconds(seconds);
+    const std::int64_t day = local / kSecondsPerDay - (local % kSecondsPerDay < 0 ? 1 : 0);
+    return static_cast<int>(std::clamp<std::int64_t>(day, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -33,8 +47,16 @@ void GameData::onHttpComplete(const HttpResponse& response) {
 bool GameData::readJson(const std::string& text) {
     const auto now = TimeService::readSeconds(text);
     if (now) {
-        // Once a run: a player who stays up past midnight gets the new day at the next start.
-        if (!std::exchange(mIsDaySet, true)) setCurDay(dayOfYear(*now));
+        // Once a run: a player who stays up past midnight gets the new day at the next start. A clock set back to an
+        // earlier day changes nothing, so that setting it back and forth earns no sign-ins.
+        if (!std::exchange(mIsDaySet, true)) {
+            if (const int day = dayNumber(*now); day >= mLastDaySeen.get()) {
+                mLastDaySeen.setIfChanged(day);
+                setCurDay(dayOfYear(*now));
+            } else {
+                Log::warn("the clock shows a day before the last one seen; the day stays as it was");
+            }
+        }
         constexpr std::int64_t kMaxOffset = std::numeric_limits<int>::max();
         setJetLag(static_cast<int>(std::clamp(*now - Clock::nowSeconds(), -kMaxOffset, kMaxOffset)));
     }

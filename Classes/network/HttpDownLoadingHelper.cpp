@@ -16,6 +16,8 @@
 namespace {
 
 constexpr char kAdConfigName[] = "aaad.json";
+/// The configuration is one switch.
+constexpr std::int64_t kMaxAdConfigSize = 4 << 10;
 constexpr std::size_t kExtensionLength = 4, kSongIdLength = 4;
 
 void startAwaitedPreview(int songId, const std::string& path) {
@@ -96,7 +98,7 @@ void HttpDownLoadingHelper::downloadMultiFile(Request request) {
     const auto onProgress = [this, request](std::int64_t received, std::int64_t expected) {
         onTaskProgress(request, expected > 0 ? static_cast<float>(received) / static_cast<float>(expected) : 0);
     };
-    Downloader::start({Addresses::get().contentServer + item.remotePath, item.temporaryPath()},
+    Downloader::start({Addresses::get().contentServer + item.remotePath, item.temporaryPath(), item.maxSize()},
                       {.progress = onProgress,
                        .success = [this, request] { onFileTaskSuccess(request); },
                        .error = [this, request](const DownloadError& error) { onTaskError(request, error); }});
@@ -147,6 +149,6 @@ void HttpDownLoadingHelper::DownloadAdConfig() {
     mMusicName = kAdConfigName;
     const std::string path = Files::getWritablePath() + kAdConfigName;
     Downloader::start(
-        {Addresses::get().contentServer + kAdConfigName, path},
+        {Addresses::get().contentServer + kAdConfigName, path, kMaxAdConfigSize},
         {.success = [path] { applyAdConfig(path); }, .error = [] { GameData::getInstance()->adSwitch = true; }});
 }

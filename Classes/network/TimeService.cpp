@@ -5,7 +5,10 @@
 #include "io/Json.h"
 
 void TimeService::ask(Http::Handler handler) {
-    Http::send({.url = Addresses::get().timeRequest(), .tag = "WebTime"}, std::move(handler));
+    // The reply is one number.
+    constexpr std::int64_t kMaxReplySize = 4 << 10;
+    Http::send({.url = Addresses::get().timeRequest(), .tag = "WebTime", .maxResponseSize = kMaxReplySize},
+               std::move(handler));
 }
 
 std::optional<std::int64_t> TimeService::readSeconds(std::string_view reply) {

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kProviders[] = {"fb", "gp", "ap"};
 /// Holds the path of a file that the game will delete, so it must never come from outside.
 constexpr char kRefusedKey[] = "preSaveImageFile";
+constexpr char kGotRewardProperty[] = "got_login_reward";
 
 void addAuthJson(JsonWriter& document, const std::string& uid, LoginType type) {
     std::string login;
@@ -27,13 +28,15 @@ void addPlayerJson(JsonWriter& document) {
     document.addJson("player", R"({"uuid":"0","userName":"0","avatarData":"0"})");
 }
 
-void addPropertiesJson(JsonWriter& document) {
+void addPropertiesJson(JsonWriter& document, bool gotLoginReward) {
     JsonWriter properties;
     for (const auto& [key, text] : SyncedProgress::records()) properties.addText(key, text);
     properties.addText(SyncedProgress::kCoinsKey, SyncedProgress::encodedCoins());
     for (const std::string& key : SyncedProgress::ownedGuns()) properties.addFlag(key, true);
     for (const std::string& key : SyncedProgress::ownedSkins()) properties.addNumber(key, GameData::kSkinOwned);
     for (const std::string& key : SyncedProgress::ownedThemes()) properties.addFlag(key, true);
+    // A save that is lost and restored from the account must not earn the login reward again.
+    if (gotLoginReward) properties.addFlag(kGotRewardProperty, true);
     document.addJson("properties", properties.finish());
 }
 
@@ -70,7 +73,7 @@ void applyProperty(WrenloftClientLibrary& client, const std::string& name, const
         if (*theme <= player.getMaxThemeNum()) player.setThemeUnlock(*theme, isTrue(value));
     } else if (name == SyncedProgress::kCoinsKey) {
         SyncedProgress::restoreCoins(value.asString());
-    } else if (name == "got_login_reward") {
+    } else if (name == kGotRewardProperty) {
         client.setGotLoginReward(isTrue(value));
     } else {
         applyOther(name, value);
@@ -82,11 +85,11 @@ void applyProperty(WrenloftClientLibrary& client, const std::string& name, const
 std::string WrenloftClientLibrary::generateGameDataJSONString() const {
     const std::string uid = getLoginUid();
     const LoginType type = getLoginType();
-    const auto documentOf = [type](const std::string& user) {
+    const auto documentOf = [this, type](const std::string& user) {
         JsonWriter document;
         addAuthJson(document, user, type);
         addPlayerJson(document);
-        addPropertiesJson(document);
+        addPropertiesJson(document, isGotLoginReward());
         return document.finish();
     };
     Log::info("login-sequence WrenloftClientLibrary::generateGameDataJSONString={}", documentOf("(hidden)"));

@@ -130,21 +130,21 @@ public:
     int getShenyuTime();
 
     // Counters.
-    SAVED_READONLY(int, GamePlayNum, "mGamePlayNum", 0);
+    SAVED_READONLY(int, GamePlayNum, "mGamePlayNum", 0, kSavedCount);
     void addPlayNum();
     /// The reward box's points; a negative value is ignored.
-    SAVED_READONLY(int, CurCountBx, "mCurCountBx", 0);
+    SAVED_READONLY(int, CurCountBx, "mCurCountBx", 0, kSavedCount);
     void setCurCountBx(int points);
     int getCurRewardBx() const { return 1; }
     int getCurRewardBxType() const { return 1; }
     void setCurRewardBx(int) {}
     void setCurRewardBxType(int) {}
     // These five are stored only when they become 2.
-    SAVED_READONLY(int, ShowVideoNum, "mShowVideoNum", 0);
-    SAVED_READONLY(int, ReliveVideoNum, "mReliveVideoNum", 0);
-    SAVED_READONLY(int, ReliveGoldNum, "mReliveGoldNum", 0);
-    SAVED_READONLY(int, BuySongNum, "mBuySongNum", 0);
-    SAVED_READONLY(int, BuySongVideoNum, "mBuySongVideoNum", 0);
+    SAVED_READONLY(int, ShowVideoNum, "mShowVideoNum", 0, kSavedCount);
+    SAVED_READONLY(int, ReliveVideoNum, "mReliveVideoNum", 0, kSavedCount);
+    SAVED_READONLY(int, ReliveGoldNum, "mReliveGoldNum", 0, kSavedCount);
+    SAVED_READONLY(int, BuySongNum, "mBuySongNum", 0, kSavedCount);
+    SAVED_READONLY(int, BuySongVideoNum, "mBuySongVideoNum", 0, kSavedCount);
     void setShowVideoNum(int count) { setMilestoneCount(mShowVideoNum, count); }
     void setReliveVideoNum(int count) { setMilestoneCount(mReliveVideoNum, count); }
     void setReliveGoldNum(int count) { setMilestoneCount(mReliveGoldNum, count); }
@@ -239,7 +239,7 @@ public:
     void onHttpRequest();
     bool readJson(const std::string& text);
     READONLY(bool, HttpComplete, false);
-    SAVED_READONLY(int, CurDay, "mCurDay", 0);
+    SAVED_READONLY(int, CurDay, "mCurDay", 0, {0, 365});
     void setCurDay(int day);
     int getOpenTime(int songId) const;
     void fetchRemoteSongList();
@@ -270,7 +270,7 @@ private:
     std::map<int, int> mPreviewStates;
 
     int mGoldInFlight = 0;
-    Saved<int> mShowGoldAdNum{"mShowGoldAdNum", kMaxGoldAds};
+    Saved<int> mShowGoldAdNum{"mShowGoldAdNum", kMaxGoldAds, {0, kMaxGoldAds}};
     Saved<int> mCurSignInDay{"mCurSignInDay", 0};
     int mPreAllBestScore = 0;
 
@@ -280,6 +280,8 @@ private:
     Callback<> mInterstitialContinuation;
 
     bool mIsDaySet = false;
+    /// Days since 1970 when the day last changed; the day never goes back before it.
+    Saved<int> mLastDaySeen{"mLastDaySeen", 0, {0, std::numeric_limits<int>::max()}};
     Saved<int> mOpenTime{"mOpenTime", 0};
     Saved<int> mOpenTime19{"mOpenTime19", 0};
     Saved<int> mOpenTime23{"mOpenTime23", 0};

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kDefaultGun = 1;
+constexpr int kDefaultGun = 1, kDefaultSkin = 1;
 constexpr int kFlowerTheme = 1;
 constexpr int kLastFreeTheme = 2;
 constexpr int kBackgroundCount = 4;
@@ -36,6 +36,9 @@ void GameData::loadLoadout() {
     for (int skin = 1; skin < kSkinCount; ++skin) mSkinTypes[skin] = getIntegerForKey(skinKey(skin), kSkinLocked);
     for (int theme = 0; theme < kThemeCount; ++theme) mThemeUnlocks[theme] = getBoolForKey(themeKey(theme), theme == 0);
     if (!isTheme(mCurTheme.get())) mCurTheme.setInMemory(0);
+    // A skin that the table lacks would draw tiles from pictures that do not exist.
+    const SongManager* catalogue = SongManager::getInstance();
+    if (!catalogue->getSkinList().empty() && !catalogue->findSkin(getCurSkin())) mCurSkin.setInMemory(kDefaultSkin);
     mLookTheme = mCurTheme.get();
     if (const GunModel* gun = SongManager::getInstance()->getGunListId(getCurGun())) mGunShake = gun->getGunShake();
 }

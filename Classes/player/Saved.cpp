@@ -1,14 +1,19 @@
 #include "player/Saved.h"
 
+#include <algorithm>
+
 #include "io/Store.h"
 #include "player/GameData.h"
 
 template <class T>
-Saved<T>::Saved(const char* key, PropertyArg<T> fallback) : mKey(key) {
+Saved<T>::Saved(const char* key, PropertyArg<T> fallback, SavedRange range) : mKey(key) {
     if constexpr (std::is_same_v<T, bool>) {
         mValue = Store::getBool(key, fallback);
     } else if constexpr (std::is_same_v<T, int>) {
-        mValue = Store::getInt(key, fallback);
+        const int stored = Store::getInt(key, fallback);
+        mValue = static_cast<int>(std::clamp<std::int64_t>(stored, range.low, range.high));
+        // Repaired in the save as well, as the player state's other loads repair theirs.
+        if (mValue != stored) Store::setInt(key, mValue);
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
         mValue = Store::getInt64(key, fallback);
     } else if constexpr (std::is_same_v<T, float>) {

@@ -8,55 +8,58 @@
 
 class SavedState {
 public:
+    /// More rows than any table holds, of checkpoints or of skins.
+    static constexpr int kMostRows = 100000;
+
     // Settings.
     SAVED(bool, IsVoiceEnable, "voice_enable", true);
-    SAVED(int, SensitivityNum, "mSensitivityNum", -4);
+    SAVED(int, SensitivityNum, "mSensitivityNum", -4, {-10, 20});
     /// The audio delay in seconds.
     SAVED(float, CheckTime, "mCheckTime", 0);
     /// The difficulty: 0 easy, 1 hard, 2 and 3 normal, 4 expert. Every launch starts at 0.
-    SAVED(int, LevelRankType, "rank_level", 0);
+    SAVED(int, LevelRankType, "rank_level", 0, {0, 4});
 
     // Progress. The classic checkpoints count from 1, the new-user ones ("New") from 0.
-    SAVED(int, CurCheckpoint, "mCurCheckpoint", 1);
-    SAVED(int, CurCheckpointNew, "mCurCheckpointNew", 0);
-    SAVED(int, MaxCheckpointNew, "mMaxCheckpointNew", 0);
-    SAVED(int, BestScore, "mBestScore", 0);
-    SAVED(int, CurSkin, "mCurSkin", 1);
+    SAVED(int, CurCheckpoint, "mCurCheckpoint", 1, {1, kMostRows});
+    SAVED(int, CurCheckpointNew, "mCurCheckpointNew", 0, {0, kMostRows});
+    SAVED(int, MaxCheckpointNew, "mMaxCheckpointNew", 0, {0, kMostRows});
+    SAVED(int, BestScore, "mBestScore", 0, kSavedCount);
+    SAVED(int, CurSkin, "mCurSkin", 1, {1, kMostRows});
 
     // First times, hints and prompts.
     SAVED(bool, IsFirstGame, "mIsFirstGame", true);
     SAVED(bool, DieFirstCheckpoint, "isDieFirstCheckpoint", false);
     SAVED(bool, BuyFirstSong, "isBuyFirstSong", false);
     SAVED(bool, ClickSong, "isClickSong", false);
-    SAVED(int, GuideScore, "mGuideScore", 0);
-    SAVED(int, GuideLife, "mGuideLife", 3);
+    SAVED(int, GuideScore, "mGuideScore", 0, kSavedCount);
+    SAVED(int, GuideLife, "mGuideLife", 3, kSavedCount);
     SAVED(int, SongRed, "mSongRed", -1);
     SAVED(bool, IsSettingRedHint, "setting_red_hint", true);
     SAVED(bool, IsSurveyRedHint, "survey_red_hint", true);
     SAVED(bool, IsRate, "IsRate", false);
     SAVED(bool, IsSignIn, "IsSignIn", false);
     SAVED(bool, IsShowInterface, "show_interface", false);
-    SAVED(int, GameSceneInterface, "game_scene_interface", 0);
+    SAVED(int, GameSceneInterface, "game_scene_interface", 0, kSavedCount);
     SAVED(bool, IsWatchRIVideo, "ri_watch_video", false);
 
     // The slot machine and the Christmas lotto. The texts are date stamps.
-    SAVED(int, SlotMachinesNum, "mSlotMachinesNum", 1);
+    SAVED(int, SlotMachinesNum, "mSlotMachinesNum", 1, kSavedCount);
     SAVED(std::string, RefreshSlotMachines, "refresh_slotmachines", "");
-    SAVED(int, BigWinUseGoldCount, "bigwin_use_gold_count", 0);
+    SAVED(int, BigWinUseGoldCount, "bigwin_use_gold_count", 0, kSavedCount);
     SAVED(std::string, RefreshBigWinUseGoldTime, "refresh_bigwin_usegold_time", "");
-    SAVED(int, ChristmasLottoCount, "christmas_lotto_count", 0);
+    SAVED(int, ChristmasLottoCount, "christmas_lotto_count", 0, kSavedCount);
     SAVED(bool, IsShowChristmasLottoDialog, "show_christmas_lotto_dialog", false);
     SAVED(bool, IsFirstChristmasLotto, "first_christmas_lotto", true);
 
     // The account and the network day.
     SAVED(std::string, UserId, "mUserId", "");
     SAVED(bool, UseUser, "isUseUser", false);
-    SAVED(int, UploadCode, "mUploadCode", 0);
+    SAVED(int, UploadCode, "mUploadCode", 0, kSavedCount);
     /// Network time minus device time, in seconds.
     SAVED(int, JetLag, "mJetLag", 0);
-    SAVED(int, FirebaseDay, "mFirebaseDay", 0);
-    SAVED(int, CurDayFullNum, "mCurDayFullNum", 0);
-    SAVED(int, ShowPromoDialogNum, "mShowPromoDialogNum", 0);
+    SAVED(int, FirebaseDay, "mFirebaseDay", 0, kSavedCount);
+    SAVED(int, CurDayFullNum, "mCurDayFullNum", 0, kSavedCount);
+    SAVED(int, ShowPromoDialogNum, "mShowPromoDialogNum", 0, kSavedCount);
     SAVED(int, GameCode, "mGameCode", 0);
 
     // Keys that a save may hold but that no screen uses.

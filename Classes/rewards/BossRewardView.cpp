@@ -27,14 +27,18 @@ void trackClick(std::string_view type) {
 }
 
 /// Starts the song in a new game scene, as the result page would have; false when it is refused.
-bool startSong(int songId, std::string_view event, std::string_view enterType) {
+/// Ends the trial and the replay offer of the song before the boss, and tells which way the player went on.
+void leaveSong(std::string_view event) {
     GameData* player = GameData::getInstance();
     player->setIsTrySong(false);
     player->setIsRePlayRIFinish(false);
     if (const SongModel* song = SongManager::getInstance()->getSong()) {
         analytics().trackSingleEvent(event, "SONG_NAME_0914", song->getFileName());
     }
-    player->songEnterType = enterType;
+}
+
+bool startSong(int songId, std::string_view enterType) {
+    GameData::getInstance()->songEnterType = enterType;
     return SongRecordManager::getInstance()->startGamePlay(songId, false, true, true);
 }
 
@@ -140,12 +144,14 @@ void BossRewardView::onClickExit() {
 void BossRewardView::toOtherScene() {
     SongRecordManager* records = SongRecordManager::getInstance();
     if (mType == GameScene::kExitReplay) {
+        leaveSong("ENDPAGE_REPLAY_CLICK");
         const SongModel* song = SongManager::getInstance()->getSong();
-        if (song && startSong(song->getID(), "ENDPAGE_REPLAY_CLICK", "replay")) return;
+        if (song && startSong(song->getID(), "replay")) return;
     } else if (mType == GameScene::kExitNextSong) {
+        leaveSong("ENDPAGE_NEXT_CLICK");
         const SongRecordModel* current = records->getCurPlaySong();
         const SongRecordModel* next = current ? records->getNextSong(current->getID(), true, true) : nullptr;
-        if (next && startSong(next->getID(), "ENDPAGE_NEXT_CLICK", "next")) return;
+        if (next && startSong(next->getID(), "next")) return;
     }
     // Home, and wherever a song was refused: the player must not be left on a finished bonus.
     goHome();

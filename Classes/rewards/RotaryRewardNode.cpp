@@ -1,8 +1,10 @@
 #include "rewards/RotaryRewardNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "app/Names.h"
 #include "gui/Kit.h"
 #include "myad/FunctionLibrary.h"
 #include "myad/RewardedVideo.h"
@@ -164,13 +166,16 @@ void RotaryRewardNode::onContinueCallback() {
 }
 
 void RotaryRewardNode::pay(int coins, const char* eventName, const Node& from) {
-    flyCoins(runningScene(), coins, eventName, from.getWorldBounds().center(), kFlyInZ)
+    const int owed = mRewardBooked ? std::max(coins - mRewardNum, 0) : coins;
+    flyCoins(runningScene(), owed, eventName, from.getWorldBounds().center(), kFlyInZ)
         ->setFinishCallback([self = WeakPtr<RotaryRewardNode>(this)] {
             if (self) self->onFinishCallback();
         });
 }
 
 void RotaryRewardNode::onFinishCallback() {
+    // A fly-in that credits nothing leaves the bar as it was.
+    if (mRewardBooked) postNotification(notice::kGoldUp);
     mContinueCallback(this);
     removeFromParent();
 }

@@ -1,6 +1,8 @@
 // The multiplier dial after a home-stage game. A pointer swings over the zones x2, x3, x5, x3, x2: a video stops it
 // and pays the reward, plus a bonus, times the zone; the link below pays the plain reward. It pays once, calls back
 // and removes itself.
+//  - A reward that its owner has booked already, so that no quit before a tap can lose it, is not paid again: the
+//    video adds only what its multiple adds, and the link shows the coins flying to the bar.
 #pragma once
 
 #include <array>
@@ -25,6 +27,8 @@ public:
     int getCurMultiple() const;
 
     READONLY(int, RewardNum, 0);
+    /// The reward is in the player's coins already.
+    PROPERTY(bool, RewardBooked, false);
     /// The pointer's place, 0 to 46 from the right.
     READONLY(int, Step, 23);
     /// Called with the dial.

@@ -1,6 +1,7 @@
 // The three-reel slot machine, over the home scene. It builds itself when it enters and removes itself.
 //  - A spin costs coins (three times a day), a video, or the player's free spin, which always ends on an item.
-//  - The outcome is drawn, and an item granted, when the spin starts; coins are credited when the reels have stopped.
+//  - The outcome is drawn, and its item or coins booked, when the spin starts: a spin that is quit or killed while
+//    the reels turn has paid. The bar shows the coins when the reels have stopped.
 //  - No button answers from the start of a spin until its reward has been shown.
 //  - It raises the coin bar above itself while it is open, and puts it back as it was when it leaves.
 #pragma once
@@ -80,6 +81,8 @@ private:
     void onOverSlotMachines();
 
     // Its result.
+    /// The coins that the reels show, credited without telling the bar.
+    void bookCoins();
     void onUpdateOverSlotMachines();
     void showCoinWin(int coins);
     void showItemWin(int item);

@@ -49,6 +49,14 @@ ActionPtr pulseIn() {
 
 }  // namespace
 
+void SlotMachines::bookCoins() {
+    int coins = 0;
+    for (const Reel& reel : mReels) coins += coinsFor(reel.rewardNum);
+    if (coins == 0) return;
+    GameData* player = GameData::getInstance();
+    player->setGoldNum(std::int64_t{player->getGoldNum()} + coins, "COIN_GAIN_TYPE", "BIG_WIN");
+}
+
 void SlotMachines::onUpdateOverSlotMachines() {
     mIsSpinning = false;
     mIsShowingResult = true;
@@ -70,9 +78,7 @@ void SlotMachines::onUpdateOverSlotMachines() {
 
 void SlotMachines::showCoinWin(int coins) {
     analytics().trackEvent("BIGWIN_GET_GOLD");
-    // The bar shows the new total when the fly-in lands.
-    GameData* player = GameData::getInstance();
-    player->setGoldNum(std::int64_t{player->getGoldNum()} + coins, "COIN_GAIN_TYPE", "BIG_WIN");
+    // Booked with the spin; the bar shows the new total when the fly-in lands.
     Node* banner = addBanner(fmt::format("SlotMachines/J_{}.png", coins));
     playEffect(kWin);
     banner->setScale(0);

@@ -1,4 +1,4 @@
-// A spin: its outcome and prize, drawn at the start, and the reels that step down to it.
+// A spin: its outcome and prize, drawn and booked at the start, and the reels that step down to it.
 #include "rewards/SlotMachines.h"
 
 #include <algorithm>
@@ -45,6 +45,7 @@ void SlotMachines::onStarSlotMachines() {
 
     drawOutcome();
     grantItem();
+    bookCoins();
 
     if (mLever) {
         mLever->runAction(sequence(delay(0.2f), animateNumbered("SlotMachines/l_%d.png", 1, 4, 0.08f, true)));

@@ -95,9 +95,13 @@ void SettingLayer::addList(const Rows& rows, float lowestY, bool animated) {
     put(this, list, {0, kBottomMargin}, {.name = kScrollView, .z = kListZ});
 }
 
-/// The other views have no account rows, and the main list is built anew when they close.
+/// Whatever is on show, the account's rows come back: the about page gives way to the main list, under the close
+/// button that was there. The download manager's songs keep the screen, and the player meets the new rows as that
+/// close button leads back to them.
 void SettingLayer::onAccountChanged() {
-    if (mView == View::MainList && removeChildByName(kScrollView)) addScrollView(false);
+    if (mView == View::Downloads) return;
+    removeChildByName(kScrollView);
+    addScrollView(false);
 }
 
 void SettingLayer::onBackCallback() {

@@ -22,7 +22,8 @@ std::string pictureOf(const std::string& name) {
 void addRow(Node* list, const ThanksModel& entry, Vec2 position) {
     Node* row = addSprite(list, "thanks/gxx_di.png", position);
     addSprite(row, pictureOf(entry.getThanksIcon()), row->at(0, 0.5f), {.anchor = anchor::kLeft});
-    addText(row, entry.getThanksName(), 40, row->center() + Vec2(5, 0), {.color = {156, 82, 7}, .maxWidth = 385});
+    // As wide as stays clear of the link button on the right.
+    addText(row, entry.getThanksName(), 40, row->center() + Vec2(35, 0), {.color = {156, 82, 7}, .maxWidth = 330});
 
     const auto openLink = [link = entry.getThanksYoutube()] {
         playClick();
@@ -63,7 +64,8 @@ void ThanksDialog::onExit() {
 
 void ThanksDialog::initView() {
     addSky(this);
-    addScenery(this);
+    // Nothing shakes this screen, so the strip stands on the window's edge.
+    addScenery(this)->setPositionY(0);
     Node* mask = addModalMask(this, 0);
     mask->setName(nodeName::kBgLayer);
 
@@ -72,8 +74,9 @@ void ThanksDialog::initView() {
     addSprite(panel, "level12/H_gx_b.png", panel->center() - Vec2(0, 82));
     addButton(panel, "NewUi/music/tc_guanbi.png", panel->at(1, 1) - Vec2(50, 115), [this] { onQuitCallback(); },
               {.touchScale = 2, .z = 100});
+    // Two full lines sit low enough in the header to pass under the close button.
     addLabel(panel, "thank_Creators", 33, panel->center() + Vec2(0, 385),
-             {.align = HAlign::Center, .box = {540, 124}, .valign = VAlign::Center, .z = 10});
+             {.align = HAlign::Center, .box = {650, 124}, .valign = VAlign::Bottom, .z = 10});
     addList(panel);
 
     Node* contribute =

@@ -112,14 +112,17 @@ Node* TwistedEgg::getPage(Page page) const {
 }
 
 void TwistedEgg::resetLayer() {
+    // The skin page leaves its blockers to the next page; they lie beneath its list, whose rows test their clipping.
+    const bool takesBlockers = mGunPage || mCoinPage;
     for (const Node* list : {mGunPage, mSkinPage, mCoinPage}) {
         if (list) removeChild(list->getParent());
     }
     removeChild(mThemePage);
     mGunPage = mSkinPage = mCoinPage = mThemePage = nullptr;
-    // The next list gets new blockers, which then lie above it.
-    removeChildByName(kUpperBlocker);
-    removeChildByName(kLowerBlocker);
+    if (takesBlockers) {
+        removeChildByName(kUpperBlocker);
+        removeChildByName(kLowerBlocker);
+    }
 }
 
 void TwistedEgg::addScrollView(Node* page, const char* name, float lastRowY) {
@@ -134,6 +137,7 @@ void TwistedEgg::addScrollView(Node* page, const char* name, float lastRowY) {
 
 void TwistedEgg::addTouchMc(float top, float bottom) {
     const auto block = [this](const char* name, float from, float to) {
+        if (getChildByName(name)) return;
         Node* blocker = addButton(this, "level14/gqdb.png", {winSize().width / 2, (from + to) / 2}, [] {},
                                   {.effect = EClickEffect::None, .name = name, .opacity = 0});
         blocker->setScaleY((to - from) / blocker->getHeight());

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kPatienceSeconds = 15;
+constexpr float kErrorY = 180;
 
 std::string audioNameOf(int songId) {
     return fmt::format("{}.mp3", songId);
@@ -84,7 +85,7 @@ void DownLoadLayer::addDemonstration() {
 
 void DownLoadLayer::addStatus() {
     const float middle = getWidth() / 2;
-    mErrorLabel = addText(this, getLocalString("network_error"), 40, {middle, 180},
+    mErrorLabel = addText(this, getLocalString("network_error"), 40, {middle, kErrorY},
                           {.align = HAlign::Center,
                            .box = {660, 100},
                            .name = "error",
@@ -114,6 +115,7 @@ void DownLoadLayer::updateDownLoad(float percent) {
 void DownLoadLayer::updataDownLoadSuccess(int code, int detail) {
     if (code != HttpDownLoadingHelper::kSuccess || detail != HttpDownLoadingHelper::kSuccess) {
         mProgressBar->setVisible(false);
+        mPercentLabel->setVisible(false);
         mErrorLabel->setString(errorTextOf(code, detail));
         return showError();
     }
@@ -135,9 +137,10 @@ void DownLoadLayer::updateLoadTime(float seconds) {
     showError();
 }
 
+/// A long wait leaves the progress in sight, as the download goes on, and the warning stands over it.
 void DownLoadLayer::showError() {
-    // The two texts have the same place.
-    mPercentLabel->setVisible(false);
+    const float overProgress = mPercentLabel->getPositionY() + mPercentLabel->getHeight() + 28;
+    mErrorLabel->setPositionY(mPercentLabel->isVisible() ? overProgress : kErrorY);
     mErrorLabel->setVisible(true);
     mCloseButton->setVisible(true);
 }

@@ -15,6 +15,8 @@ constexpr float kRowPitch = 152;
 constexpr int kRowTag = 1;
 /// The coin bar and the tabs.
 constexpr float kHeaderHeight = 95 + 80;
+/// The table is this much taller than the list's base height, which limits a remembered offset.
+constexpr float kTableExtra = 117;
 
 float& rememberedOffsetOf(SongTab tab) {
     return GameData::getInstance()->tabScrollOffsets[static_cast<int>(tab)];
@@ -54,8 +56,19 @@ void LevelLayer::initLevelItems(bool animate) {
     mTable->mCellCount = static_cast<int>(mRows.size());
     // A reload reports no scroll, so the remembered offset survives it.
     mTable->reloadData();
-    onDelayUpdateListView();
+    restoreOffset();
     mAnimateRows = false;
+}
+
+/// An offset remembered from a longer list of the tab is limited by the list's base height; the table keeps it inside
+/// the rows besides.
+void LevelLayer::restoreOffset() {
+    const float offset = rememberedOffsetOf(currentSongTab());
+    if (offset >= GameData::kNoScrollOffset) return;
+    const float listHeight = mTable->getHeight() - kTableExtra;
+    const float contentHeight = mTable->getTableView()->getContentSize().height;
+    mTable->getTableView()->setContentOffset(
+        {0, listHeight - offset > contentHeight ? listHeight - contentHeight : offset});
 }
 
 void LevelLayer::onDelayUpdateListView() {

@@ -45,6 +45,7 @@ private:
     void _cellProcess(TableViewCell* cell);
     void addOrUpdateItem(TableViewCell* cell, SongRecordModel* record);
     SongRecordModel* recordAt(int index) const;
+    void restoreOffset();
     void rememberOffset();
     static void forgetOffset(SongTab tab);
     void onLikeCallBack();

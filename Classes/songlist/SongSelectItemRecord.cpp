@@ -36,7 +36,8 @@ const char* startKeyOf(int lockKind) {
 void SongSelectItem::updateRecord(SongRecordModel* record, SONG_ITEM_TYPE itemType) {
     BaseSongSelectItem::updateRecord(record, itemType);
     if (!record) return setVisible(!mBackground);
-    if (!mBackground) initView();
+    const bool isFirstBuild = !mBackground;
+    if (isFirstBuild) initView();
 
     setVisible(record->getIconType() != songRow::kEndSpacer);
     updateItemSize();
@@ -45,6 +46,8 @@ void SongSelectItem::updateRecord(SongRecordModel* record, SONG_ITEM_TYPE itemTy
     updateIcon();
     updateBestScore();
     updateTexts();
+    // A new row says "play" whatever the lock; the lock's own word comes with the first refresh.
+    if (!isFirstBuild) mStartLabel->updateView(startKeyOf(mRecord->getIsLock()));
     updateTimeLock();
     updateBtnVisible();
     updatePrice();
@@ -114,7 +117,6 @@ void SongSelectItem::updateTexts() {
     mAuthor->setString(mRecord->getAuthor());
     mAuthor->setColor(kQuietText);
     mTip->setVisible(mRecord->getIconType() == songRow::kAddSongs);
-    mStartLabel->updateView(startKeyOf(mRecord->getIsLock()));
 }
 
 void SongSelectItem::onLanguageNotified() {

@@ -2,6 +2,7 @@
 
 #include "Settings.h"
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "io/Addresses.h"
 #include "io/Store.h"
 #include "java/JavaPart.h"
@@ -39,7 +40,11 @@ void defineFunctions(const Settings& settings) {
         .method("doOpenStoreUrl", Links::open)
         .method("doRate", [] { Links::open(Addresses::get().storePage); })
         .method("doSendEmail", [to = settings.feedbackMail](int, string topic) { Links::writeMail(to, topic); })
-        .method("deleteUserDefault", Store::wipe)
+        .method("deleteUserDefault",
+                [] {
+                    Store::wipe();
+                    Log::eraseFile();
+                })
         .method("getGmtTimeZone", [] { return static_cast<int>(Clock::localNow().tm_gmtoff); })
         .method("getCurrentCountry", country)
         .method("getCountryCodeByIpWho", country)

@@ -1,11 +1,15 @@
 #include "core/Log.h"
 
+#include <cstdio>
 #include <set>
 #include <utility>
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Log {
 namespace {
@@ -29,6 +33,7 @@ struct State {
     }
 
     spdlog::logger logger{"tonvale"};
+    std::string filePath;
     std::set<std::string> badAssets;
 };
 
@@ -46,6 +51,12 @@ void write(Level level, std::string_view text) {
 bool openFile(const std::string& path, Level level) {
     auto& sinks = state().logger.sinks();
     sinks.resize(1);
+    state().filePath.clear();
+    // The log tells what the player did, so it is theirs alone, as the save is.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (descriptor < 0) return false;
+    ::fchmod(descriptor, 0600);
+    ::close(descriptor);
     try {
         sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileBytes, 1));
     } catch (const spdlog::spdlog_ex&) {
@@ -53,7 +64,17 @@ bool openFile(const std::string& path, Level level) {
     }
     sinks.back()->set_level(toSpdlog(level));
     sinks.back()->set_pattern("%Y-%m-%d %T.%e %L %v");
+    state().filePath = path;
     return true;
+}
+
+void eraseFile() {
+    auto& sinks = state().logger.sinks();
+    sinks.resize(1);
+    const std::string path = std::exchange(state().filePath, {});
+    if (path.empty()) return;
+    std::remove(path.c_str());
+    std::remove(spdlog::sinks::rotating_file_sink_st::calc_filename(path, 1).c_str());
 }
 
 void badAsset(std::string_view path, std::string_view problem) {

@@ -13,8 +13,11 @@ enum class Level { Debug, Info, Warning, Error };
 
 void write(Level level, std::string_view text);
 
-/// Starts writing everything from `level` up to the file; false when it cannot be opened.
+/// Starts writing everything from `level` up to the file, which only its user may read; false when it cannot be
+/// opened.
 bool openFile(const std::string& path, Level level);
+/// Deletes the file and its older part, and writes no more to it: for when the player's data is erased.
+void eraseFile();
 
 template <class... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args) {

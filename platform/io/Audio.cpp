@@ -15,6 +15,7 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "io/Files.h"
+#include "io/SoundDriver.h"
 
 namespace Audio {
 namespace {
@@ -51,6 +52,8 @@ struct State {
     std::vector<int> idsByChannel = std::vector<int>(kChannels);
     int lastId = 0;
     float effectsVolume = 1;
+    /// The driver that open() chose.
+    std::string driver;
 };
 
 State& state() {
@@ -158,18 +161,31 @@ void setSilentPosition(double seconds) {
 }  // namespace
 
 void open() {
+    std::vector<std::string> drivers;
+    for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index) drivers.emplace_back(SDL_GetAudioDriver(index));
+    const std::optional<std::string> driver = SoundDriver::choose(SoundDriver::thisMachine(), drivers);
+    if (!driver) {
+        Log::warn("no sound device; playing silently");
+        return;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver->c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         Log::warn("no sound device ({}); playing silently", SDL_GetError());
         return;
     }
     state().hasDevice = true;
+    state().driver = SDL_GetCurrentAudioDriver();
     state().effects.clear();
     Mix_AllocateChannels(kChannels);
     Mix_SetPostMix(countHanded, nullptr);
     state().device = findOpenDevice();
     setMusicVolume(getMusicVolume());
     setEffectsVolume(getEffectsVolume());
+}
+
+const std::string& getDriverName() {
+    return state().driver;
 }
 
 void close() {

@@ -9,6 +9,8 @@ namespace Audio {
 
 /// Opens the sound device, or says once that there is none.
 void open();
+/// The sound driver that open() chose; empty without a device.
+const std::string& getDriverName();
 void close();
 
 void playMusic(const std::string& path, bool loop = false);

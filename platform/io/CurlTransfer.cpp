@@ -1,5 +1,7 @@
 #include "io/CurlTransfer.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr long kMaxRedirects = 5;
@@ -30,6 +32,12 @@ void CurlTransfer::performAll() {
 
 void CurlTransfer::waitForAny(double seconds) {
     curl_multi_poll(multi(), nullptr, 0, static_cast<int>(seconds * 1000), nullptr);
+}
+
+HttpResponse CurlTransfer::tooLarge(const HttpRequest& request) {
+    return {.transportCode = CURLE_FILESIZE_EXCEEDED,
+            .isTooLarge = true,
+            .error = fmt::format("the reply is larger than {} bytes", request.maxResponseSize)};
 }
 
 CurlTransfer::CurlTransfer(const HttpRequest& request, Timeouts timeouts) : mRequest(request) {
@@ -82,17 +90,24 @@ void CurlTransfer::addHeadersAndBody() {
 
 std::size_t CurlTransfer::receive(char* data, std::size_t, std::size_t size, void* self) {
     auto& transfer = *static_cast<CurlTransfer*>(self);
-    if (transfer.getReceived() + static_cast<std::int64_t>(size) > transfer.mRequest.maxResponseSize) return 0;
+    const std::int64_t limit = transfer.mRequest.maxResponseSize;
+    if (transfer.getReceived() + static_cast<std::int64_t>(size) > limit) return 0;
+    // A body that grew by doubling would take up to three times its size on the way. Room for the whole budget costs
+    // nothing until it is written to.
+    if (transfer.mResponse.body.empty()) transfer.mResponse.body.reserve(static_cast<std::size_t>(limit));
     transfer.mResponse.body.append(data, size);
     return size;
 }
 
 void CurlTransfer::end(CURLcode code) {
-    if (code == CURLE_WRITE_ERROR) code = CURLE_FILESIZE_EXCEEDED;
     long status = 0;
     curl_easy_getinfo(mHandle, CURLINFO_RESPONSE_CODE, &status);
+    if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) {
+        mResponse = tooLarge(mRequest);
+    } else {
+        mResponse.transportCode = code;
+        if (code != CURLE_OK) mResponse.error = curl_easy_strerror(code);
+    }
     mResponse.status = static_cast<int>(status);
-    mResponse.transportCode = code;
-    if (code != CURLE_OK) mResponse.error = curl_easy_strerror(code);
     mEnded = true;
 }

@@ -15,6 +15,8 @@ public:
     /// Moves all transfers on as far as they go without waiting.
     static void performAll();
     static void waitForAny(double seconds);
+    /// What a response longer than `request` allows ends in.
+    static HttpResponse tooLarge(const HttpRequest& request);
 
     /// `request` must outlive the transfer.
     CurlTransfer(const HttpRequest& request, Timeouts timeouts);

@@ -7,12 +7,12 @@ namespace Downloader {
 namespace {
 
 // A file waits in memory until it is whole, so not even a kill leaves a piece of it behind.
-constexpr std::int64_t kMaxFileSize = 64 << 20;
-
 Callback<std::vector<std::string>()> gHeaderSource;
 
 void finish(const std::string& path, const DownloadHandlers& handlers, const HttpResponse& response) {
-    if (!response.succeeded) {
+    if (response.isTooLarge) {
+        handlers.error({DownloadError::kFileFailed, 0, response.error});
+    } else if (!response.succeeded) {
         const int internalCode = response.transportCode != 0 ? response.transportCode : response.status;
         handlers.error({DownloadError::kTransferFailed, internalCode, response.error});
     } else if (!Files::write(path, response.body)) {
@@ -27,7 +27,7 @@ void finish(const std::string& path, const DownloadHandlers& handlers, const Htt
 void start(DownloadTask task, DownloadHandlers handlers) {
     Http::send({.url = std::move(task.url),
                 .headers = gHeaderSource(),
-                .maxResponseSize = kMaxFileSize,
+                .maxResponseSize = task.maxSize,
                 .progress = handlers.progress},
                [path = task.storagePath, handlers](const HttpResponse& response) { finish(path, handlers, response); });
 }

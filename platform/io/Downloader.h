@@ -13,9 +13,12 @@ struct DownloadTask {
     std::string url;
     /// Absolute. The folders on the way are made.
     std::string storagePath;
+    /// A longer file is not stored. The file waits in memory until it is whole, so the budget is memory too.
+    std::int64_t maxSize = 1 << 20;
 };
 
 struct DownloadError {
+    /// A file too large for its budget cannot be stored either.
     enum Code { kFileFailed = -2, kTransferFailed = -3 };
 
     int code = kTransferFailed;

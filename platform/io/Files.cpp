@@ -1,9 +1,13 @@
 #include "io/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -14,8 +18,20 @@ std::string asFolder(const fs::path& path) {
     return (fs::absolute(path) / "").lexically_normal().string();
 }
 
+/// A build bakes the assets beside the folder of its programs; an install puts them in share/PROGRAM, beside the
+/// folder of the program (bin/ or games/).
+std::string packagedAssets() {
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    for (const fs::path& folder :
+         {program.parent_path() / "../assets", program.parent_path() / "../share" / program.filename() / "assets"}) {
+        std::error_code error;
+        if (fs::is_directory(folder, error)) return asFolder(folder);
+    }
+    return asFolder(program.parent_path() / "../assets");
+}
+
 struct State {
-    std::string assets = asFolder(fs::path(getProgramPath()) / "../assets");
+    std::string assets = packagedAssets();
     std::string writable = "/nonexistent/";
     std::vector<std::string> searchPaths;
     DecodeFunction decode = nullptr;
@@ -111,10 +127,16 @@ std::optional<std::string> read(std::string_view path) {
 bool write(const std::string& path, std::string_view content) {
     if (!createDirectories(fs::path(path).parent_path())) return false;
     const std::string draft = path + ".draft";
-    std::ofstream file(draft, std::ios::binary);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    file.close();
-    if (file && rename(draft, path)) return true;
+    // What the game writes belongs to the player: their documents, downloads and settings.
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool written = descriptor >= 0;
+    for (std::size_t done = 0; written && done < content.size();) {
+        const ssize_t step = ::write(descriptor, content.data() + done, content.size() - done);
+        written = step > 0 || (step < 0 && errno == EINTR);
+        if (step > 0) done += static_cast<std::size_t>(step);
+    }
+    if (descriptor >= 0 && ::close(descriptor) != 0) written = false;
+    if (written && rename(draft, path)) return true;
     remove(draft);
     return false;
 }

@@ -9,7 +9,8 @@
 
 namespace Files {
 
-/// Until this is called the assets lie in ../assets, seen from the program, and nothing is writable.
+/// Until this is called the assets lie in ../assets, seen from the program (installed: ../share/PROGRAM/assets), and
+/// nothing is writable.
 void setRoots(const std::string& assetFolder, const std::string& writableFolder);
 
 /// These end with a slash.

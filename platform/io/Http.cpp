@@ -41,6 +41,7 @@ std::optional<HttpResponse> advance(Exchange& exchange) {
     if (exchange.server) {
         LocalReply reply = exchange.server(exchange.localPath, exchange.request);
         const auto size = static_cast<std::int64_t>(reply.body.size());
+        if (size > exchange.request.maxResponseSize) return CurlTransfer::tooLarge(exchange.request);
         reportProgress(exchange, size, size);
         return HttpResponse{.status = reply.status, .body = std::move(reply.body)};
     }

@@ -20,8 +20,9 @@ struct HttpRequest {
     std::string body;
     /// Comes back in the response.
     std::string tag;
-    /// A longer response fails.
-    std::int64_t maxResponseSize = 8 << 20;
+    /// A longer response fails, read in full or not, so that no server can fill the memory. A request that may bring
+    /// more says how much.
+    std::int64_t maxResponseSize = 64 << 10;
     /// Hears of the response's bytes as they arrive; `expected` is 0 while the size is unknown.
     Callback<void(std::int64_t received, std::int64_t expected)> progress;
 };
@@ -33,6 +34,8 @@ struct HttpResponse {
     int status = 0;
     /// The transport's own code for a transfer that broke down, else 0.
     int transportCode = 0;
+    /// The body would have been longer than the request allows.
+    bool isTooLarge = false;
     std::string body;
     std::string error;
     std::string tag;

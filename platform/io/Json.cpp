@@ -17,6 +17,8 @@ namespace Json {
 namespace {
 
 constexpr std::size_t kMaxDepth = 64;
+/// The largest file of the game holds under 2000; each value costs about 150 bytes.
+constexpr std::size_t kMaxValues = 100000;
 constexpr double kLargestExactWhole = 9007199254740992.0;
 
 enum class Kind { Null, Bool, Number, String, Array, Object };
@@ -74,6 +76,7 @@ public:
 
 private:
     Value::Node* append(Kind kind) {
+        ++mCount;
         Value& value = mOpen.empty() ? mRoot : mOpen.back()->children.emplace_back();
         value.mNode = std::make_shared<Value::Node>();
         value.mNode->kind = kind;
@@ -81,11 +84,11 @@ private:
     }
     bool add(Kind kind, std::string_view text) {
         append(kind)->text = text;
-        return true;
+        return mCount <= kMaxValues;
     }
     bool open(Kind kind) {
         mOpen.push_back(append(kind));
-        return mOpen.size() <= kMaxDepth;
+        return mOpen.size() <= kMaxDepth && mCount <= kMaxValues;
     }
     bool close() {
         mOpen.pop_back();
@@ -94,6 +97,7 @@ private:
 
     Value mRoot;
     std::vector<Value::Node*> mOpen;
+    std::size_t mCount = 0;
 };
 
 bool Value::isObject() const {

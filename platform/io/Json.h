@@ -1,7 +1,8 @@
 // Reading JSON that cannot be trusted.
 //  - Every lookup is safe on every value: what is absent or of the wrong type is missing, and reads as the fallback.
 //    `Json::parse(body)["data"]["t"].asString()` needs no checks on the way.
-//  - Malformed text, and text nested deeper than 64 levels, parses to a missing value. A zero byte ends the text.
+//  - Malformed text, text nested deeper than 64 levels and text of more than 100000 values parse to a missing value,
+//    so no reply can cost more memory than a small file would. A zero byte ends the text.
 //  - Values are cheap to copy and keep their content alive.
 #pragma once
 

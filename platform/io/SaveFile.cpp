@@ -1,11 +1,13 @@
 #include "io/SaveFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Log.h"
@@ -18,19 +20,27 @@ class Statement {
 public:
     Statement(sqlite3* database, const char* sql) {
         mStatus = sqlite3_prepare_v2(database, sql, -1, &mStatement, nullptr);
+        if (mStatus != SQLITE_OK) mError = sqlite3_errmsg(database);
     }
     Statement(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(mStatement); }
 
+    int status() const { return mStatus; }
+    /// Why it could not be prepared; later calls on the database overwrite its own message.
+    const std::string& error() const { return mError; }
+
     int step() { return mStatement ? sqlite3_step(mStatement) : mStatus; }
 
-    bool run(std::initializer_list<std::string_view> texts) {
+    /// SQLITE_OK when the statement ran to its end.
+    int run(std::initializer_list<std::string_view> texts) {
+        if (!mStatement) return mStatus;
         sqlite3_reset(mStatement);
         int index = 0;
         for (const std::string_view text : texts) {
             sqlite3_bind_text(mStatement, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
-        return step() == SQLITE_DONE;
+        const int status = step();
+        return status == SQLITE_DONE ? SQLITE_OK : status;
     }
 
     std::string column(int index) {
@@ -41,11 +51,20 @@ public:
 private:
     sqlite3_stmt* mStatement = nullptr;
     int mStatus;
+    std::string mError;
 };
 
-/// SQLITE_ERROR here means a table of another shape.
+constexpr char kReplace[] = "REPLACE INTO store VALUES (?, ?)";
+constexpr char kErase[] = "DELETE FROM store WHERE key = ?";
+constexpr char kRead[] = "SELECT key, value FROM store";
+
 bool meansDamage(int status) {
-    return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+    return (status & 0xff) == SQLITE_CORRUPT || (status & 0xff) == SQLITE_NOTADB;
+}
+
+/// A write that ran out of room. SQLite reports a full disk as such, and a quota or a size limit as a failed write.
+bool meansFull(int status) {
+    return (status & 0xff) == SQLITE_FULL || status == SQLITE_IOERR_WRITE;
 }
 
 }  // namespace
@@ -86,24 +105,69 @@ SaveFile::Values SaveFile::load() {
 }
 
 int SaveFile::tryLoad(Values& values) {
+    mReadOnly.clear();
+    // The save holds the cloud save's user id: only its user may read it. Its log takes the file's permissions.
+    if (const int descriptor = ::open(mPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); descriptor >= 0) {
+        ::fchmod(descriptor, 0600);
+        ::close(descriptor);
+    }
     sqlite3* database = nullptr;
     int status = sqlite3_open(mPath.c_str(), &database);
     mDatabase.reset(database);
     if (status != SQLITE_OK) return status;
     if (sqlite3_db_readonly(database, "main")) return SQLITE_READONLY;
 
+    // Nothing is written before the file's version is known.
+    if (status = execute("PRAGMA locking_mode = EXCLUSIVE"); status != SQLITE_OK) return status;
+    int fileVersion = 0;
+    if (status = check(fileVersion); status != SQLITE_OK) return status;
+
+    if (fileVersion > kVersion) {
+        mReadOnly = fmt::format("it was written by a newer version of the game (layout {})", fileVersion);
+    } else if (status = prepareWrites(fileVersion); status != SQLITE_OK) {
+        if (mShapeError.empty()) return status;
+        mReadOnly = fmt::format("it holds a store of another shape ({})", mShapeError);
+    }
+    if (mReadOnly.empty()) return readRows(values);
+
+    // What can be read is played with; the file stays as its own version left it.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    readRows(values);
+    return SQLITE_OK;
+}
+
+int SaveFile::check(int& fileVersion) {
+    Statement check(mDatabase.get(), "PRAGMA quick_check(1)");
+    if (const int status = check.step(); status != SQLITE_ROW) return status;
+    if (check.column(0) != "ok") return SQLITE_CORRUPT;
+    Statement version(mDatabase.get(), "PRAGMA user_version");
+    if (const int status = version.step(); status != SQLITE_ROW) return status;
+    fileVersion = std::atoi(version.column(0).c_str());
+    return SQLITE_OK;
+}
+
+int SaveFile::prepareWrites(int fileVersion) {
+    mShapeError.clear();
     // With a write-ahead log, NORMAL keeps every commit whole without making the frame wait for the disk.
-    status = execute(
-        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "PRAGMA secure_delete = ON;"
+    int status = execute(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
         "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     if (status != SQLITE_OK) return status;
+    // The statements of save() must fit the table that is there.
+    for (const char* sql : {kReplace, kErase, kRead}) {
+        const Statement statement(mDatabase.get(), sql);
+        if (statement.status() != SQLITE_OK) {
+            mShapeError = statement.error();
+            return statement.status();
+        }
+    }
+    if (fileVersion == kVersion) return SQLITE_OK;
+    return execute(fmt::format("PRAGMA user_version = {}", kVersion).c_str());
+}
 
-    Statement check(database, "PRAGMA quick_check(1)");
-    if (status = check.step(); status != SQLITE_ROW) return status;
-    if (check.column(0) != "ok") return SQLITE_CORRUPT;
-
-    Statement rows(database, "SELECT key, value FROM store");
+int SaveFile::readRows(Values& values) {
+    Statement rows(mDatabase.get(), kRead);
+    int status;
     while ((status = rows.step()) == SQLITE_ROW) values[rows.column(0)] = rows.column(1);
     return status == SQLITE_DONE ? SQLITE_OK : status;
 }
@@ -121,18 +185,28 @@ void SaveFile::moveAside() {
 }
 
 std::string SaveFile::save(const Values& values, const std::set<std::string>& changed) {
-    Statement replace(mDatabase.get(), "REPLACE INTO store VALUES (?, ?)");
-    Statement erase(mDatabase.get(), "DELETE FROM store WHERE key = ?");
-    bool ok = execute("BEGIN") == SQLITE_OK;
-    for (auto key = changed.begin(); ok && key != changed.end(); ++key) {
-        const auto value = values.find(*key);
-        ok = value == values.end() ? erase.run({*key}) : replace.run({*key, value->second});
-    }
-    if (ok && execute("COMMIT") == SQLITE_OK) return {};
+    mFull = false;
+    if (!mReadOnly.empty()) return fmt::format("{} is left as it is: {}", mPath, mReadOnly);
 
-    std::string reason = fmt::format("{}: {}", mPath, sqlite3_errmsg(mDatabase.get()));
+    Statement replace(mDatabase.get(), kReplace);
+    Statement erase(mDatabase.get(), kErase);
+    int status = execute("BEGIN");
+    const Statement* failed = nullptr;
+    for (auto key = changed.begin(); status == SQLITE_OK && key != changed.end(); ++key) {
+        const auto value = values.find(*key);
+        Statement& statement = value == values.end() ? erase : replace;
+        status = value == values.end() ? erase.run({*key}) : replace.run({*key, value->second});
+        if (status != SQLITE_OK) failed = &statement;
+    }
+    if (status == SQLITE_OK) status = execute("COMMIT");
+    if (status == SQLITE_OK) return {};
+
+    // The message is taken before the rollback replaces it.
+    mFull = meansFull(sqlite3_extended_errcode(mDatabase.get()));
+    const std::string message =
+        failed && !failed->error().empty() ? failed->error() : std::string(sqlite3_errmsg(mDatabase.get()));
     execute("ROLLBACK");
-    return reason;
+    return fmt::format("{}: {}", mPath, message);
 }
 
 int SaveFile::execute(const char* sql) {

@@ -14,7 +14,7 @@ struct State {
     std::set<std::string> changed;
     std::unique_ptr<SaveFile> file;
     bool wiped = false;
-    bool failing = false;
+    Trouble trouble = Trouble::none;
 };
 
 State& state() {
@@ -105,20 +105,34 @@ void open(const std::string& folder) {
     close();
     auto file = std::make_unique<SaveFile>(folder);
     state().values = file->load();
+    if (!file->readOnlyReason().empty()) {
+        Log::error("the save cannot be written: {}; the game is played without saving, and the file is left as it is",
+                   file->readOnlyReason());
+        state().trouble = Trouble::readOnly;
+    }
     state().file = std::move(file);
 }
 
 bool commit() {
     State& store = state();
     if (!store.file || store.changed.empty()) return true;
+    if (store.trouble == Trouble::readOnly) return false;
     const std::string failure = store.file->save(store.values, store.changed);
     if (failure.empty()) {
+        if (store.trouble != Trouble::none) Log::info("progress is saved again");
         store.changed.clear();
-    } else if (!store.failing) {
-        Log::error("progress cannot be saved ({}); what was saved before is safe", failure);
+        store.trouble = Trouble::none;
+        return true;
     }
-    store.failing = !failure.empty();
-    return !store.failing;
+    if (store.trouble == Trouble::none) {
+        Log::error("progress cannot be saved ({}); what was saved before is safe, and saving is tried again", failure);
+    }
+    store.trouble = store.file->isFull() ? Trouble::diskFull : Trouble::failing;
+    return false;
+}
+
+Trouble trouble() {
+    return state().trouble;
 }
 
 bool close() {

@@ -1,6 +1,8 @@
 // The key-value store that holds the save.
 //  - Reads come from memory. Nobody flushes: a frame's writes are committed as one transaction at its end, so a kill
-//    leaves the state of some frame, never a mix. Writes that fail to commit are kept and tried again.
+//    leaves the state of some frame, never a mix. Writes that fail to commit are kept in memory and tried again at
+//    every commit until one succeeds.
+//  - A save written by a newer version of the game is read and never written: play goes on from memory.
 //  - Values are kept as text, so any getter reads any key.
 //  - Before open() the store works in memory only.
 #pragma once
@@ -45,5 +47,9 @@ void open(const std::string& folder);
 bool commit();
 /// Commits, lets go of the save and forgets every value.
 bool close();
+
+/// What keeps the writes from the disk, for telling the player.
+enum class Trouble { none, failing, diskFull, readOnly };
+Trouble trouble();
 
 }  // namespace Store

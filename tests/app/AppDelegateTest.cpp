@@ -1,11 +1,17 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "app/BackgroundUpload.h"
 #include "app/BaseScene.h"
 #include "app/CSceneEx.h"
 #include "app/DeviceManager.h"
 #include "app/GameConfig.h"
+#include "app/StringTable.h"
 #include "core/Clock.h"
 #include "gui/Kit.h"
 #include "io/Files.h"
+#include "io/Store.h"
 #include "java/JavaVm.h"
 #include "myad/JavaClasses.h"
 #include "player/GameData.h"
@@ -127,4 +133,35 @@ TEST_F(App, BackReachesEachKindOfSceneOnce) {
     postNotification(notice::kOnEdgeSwipeRightToLeft);
     EXPECT_EQ(plain->backs, 3);
     EXPECT_EQ(packaged->backs, 2);
+}
+
+TEST(SaveTrouble, AFullDiskIsToldOnceAndPlayGoesOnUntilTheSaveTakesWritesAgain) {
+    const auto limitFiles = [](rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const TemporaryFolder save;
+    playSession(save, [&](Driver& drive) {
+        // A player past the first run, whose launch ends on the song list.
+        Store::setBool("mIsFirstGame", false);
+        Store::setInt("mMaxCheckpointNew", 1);
+        Store::setBool("IsSignIn", true);
+        Store::setInt("mCurDay", 68);
+        Store::setString("refresh_slotmachines", "2026_3_10");
+        drive.launch();
+        drive.until("level14/yinyue2.png", 30);
+        const std::string told = getLocalString("save_full");
+        limitFiles(64);
+        GameData::getInstance()->setGoldNum(321);
+        drive.until(told, 2);
+        drive.untilGone(told, 10);
+        GameData::getInstance()->setGoldNum(322);
+        drive.wait(2);
+        drive.expectNot(told);
+        limitFiles(RLIM_INFINITY);
+        drive.wait(1);
+        EXPECT_EQ(Store::trouble(), Store::Trouble::none);
+    });
+    playSession(save, [](Driver&) { EXPECT_EQ(GameData::getInstance()->getGoldNum(), 322); });
 }

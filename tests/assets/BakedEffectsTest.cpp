@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 
 #include "anim/Armature.h"
 #include "anim/ParticleSystem.h"
@@ -25,9 +24,10 @@ TEST_F(BakedEffectsTest, TheGameReadsEveryEffectFontAndSheet) {
         } else if (path.ends_with(".fnt")) {
             EXPECT_TRUE(BitmapLabel::create(path));
         } else if (path.ends_with(".plist")) {
-            std::string root;
-            std::ifstream(file) >> root;
-            EXPECT_TRUE(root == "<plist><dict>" ? SpriteFrameCache::addSheet(path) : !!ParticleSystem::create(path));
+            // A sheet is a dict of frames, a particle file an array of emitters.
+            const std::string content = Files::read(path).value_or("");
+            const bool isSheet = content.find("<dict>") < content.find("<array>");
+            EXPECT_TRUE(isSheet ? SpriteFrameCache::addSheet(path) : !!ParticleSystem::create(path));
         }
     }
 }

@@ -58,10 +58,12 @@ protected:
 };
 
 TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
+    write("art/desktop.art", "desktop:icons/dot.png 8x8 dot");
     write("art/a.art", "for i=08..10: dot{i}.png 8x8 dot\nback.jpg 8x8 dot");
     const Run first = bake();
     ASSERT_TRUE(first.succeeded) << first.output;
     EXPECT_EQ(baked("dot09.png").substr(1, 3), "PNG");
+    EXPECT_TRUE(fs::exists(mRoot / "build/desktop/icons/dot.png"));
     EXPECT_THAT(baked("back.jpg"), HasSubstr("JFIF"));
     EXPECT_THAT(bake().output, HasSubstr("baked 0 of"));
 
@@ -71,9 +73,11 @@ TEST_F(BakerTest, BakesOnlyWhatChangedAndRemovesWhatIsGone) {
     fs::remove(mRoot / "build/assets/dot08.png");
     EXPECT_THAT(bake().output, HasSubstr("baked 1 of"));
 
+    fs::remove(mRoot / "sources/art/desktop.art");
     write("art/a.art", "for i=08..09: dot{i}.png 8x8 dot\nback.jpg 8x8 dot color=#00f");
     EXPECT_THAT(bake().output, HasSubstr("baked 1 of"));
     EXPECT_FALSE(fs::exists(mRoot / "build/assets/dot10.png"));
+    EXPECT_FALSE(fs::exists(mRoot / "build/desktop/icons/dot.png"));
 
     write("art/colors.palette", "red = #ee0000");
     EXPECT_THAT(bake().output, HasSubstr("baked 2 of"));
@@ -89,6 +93,7 @@ TEST_F(BakerTest, NamesTheLineAtFaultAndBakesTheRest) {
         {"b.png 8x8 loop", "draws itself"},
         {"good.png 8x8 dot", "already defined at"},
         {"../b.png 8x8 dot", "not a plain path"},
+        {"desktop:../b.png 8x8 dot", "not a plain path"},
         {"for i=1..3 b{i}.png 8x8 dot", "expected 'for"},
         {"particles b.plist emitter picture=gone.png", "nothing makes the picture"},
         {"part arm", "must follow a line 'armature"},
@@ -114,7 +119,9 @@ TEST_F(BakerTest, ABadSourceCostsNothingThatWasBaked) {
 }
 
 TEST_F(BakerTest, NamesTheLineOfABadScore) {
-    write("music/styles.txt", "style plain 8 standard");
+    write("music/styles.txt",
+          "style plain 8 standard\nfill chorus snare\nfill phrase snare\nfill bridge .\n"
+          "fill ending crash");
     const std::pair<const char*, const char*> cases[] = {
         {"A: c4 d3", "lasts 7 eighths, not 8"}, {"A: c4 h4", "\"h4\" is not a note"},
         {"A: c8/5", "cannot last 8/5"},         {"A: z4 -4", "a tie must follow a note"},
@@ -125,11 +132,65 @@ TEST_F(BakerTest, NamesTheLineOfABadScore) {
     for (const auto& [line, message] : cases) {
         SCOPED_TRACE(line);
         write("music/songs/a.score", fmt::format("id 2000\nicon 1\ntitle T\nauthor A\nstyle plain\ntempo 100\n"
-                                                 "lead piano\nguest flute\nform A1\nA: [C] c8 | c8\n{}",
+                                                 "lead piano\nguest flute\nform verse:A\nA: [C] c8 | c8\n{}",
                                                  line));
         const Run run = bake();
         EXPECT_FALSE(run.succeeded);
         EXPECT_THAT(run.output, testing::AllOf(HasSubstr("a.score:11: error: "), HasSubstr(message)));
+    }
+}
+
+TEST_F(BakerTest, NamesTheLineOfABadStyleOrForm) {
+    const std::string fills = "fill chorus snare\nfill phrase snare\nfill bridge .\nfill ending crash\n";
+    const std::pair<std::string, const char*> styles[] = {
+        {"style plain 8 standard\nfill chorus snare\nfill phrase snare\nfill bridge .", "has no ending fill"},
+        {"style plain 8 standard\n" + fills + "drum kick vx x...", "the kinds out of ivcblko"},
+        {"style plain 8 standard\nfill ending . . . . . . . . . . . . . . . . .\n" + fills,
+         "a fill lasts a bar at most"},
+    };
+    write("music/songs/a.score",
+          "id 2000\nicon 1\ntitle T\nauthor A\nstyle plain\ntempo 100\nlead piano\n"
+          "guest flute\nform verse:A\nA: [C] c8 | c8");
+    for (const auto& [style, message] : styles) {
+        SCOPED_TRACE(message);
+        write("music/styles.txt", style);
+        EXPECT_THAT(bake().output, testing::AllOf(HasSubstr("styles.txt:"), HasSubstr(message)));
+    }
+    write("music/styles.txt", "style plain 8 standard\n" + fills);
+    for (const char* form : {"verse:A break", "verse:A bridge:B", "break verse:A", "verse:A chorus:A**", "A1"}) {
+        SCOPED_TRACE(form);
+        write("music/songs/a.score", fmt::format("id 2000\nicon 1\ntitle T\nauthor A\nstyle plain\ntempo 100\n"
+                                                 "lead piano\nguest flute\nA: [C] c8 | c8\nform {}",
+                                                 form));
+        EXPECT_THAT(bake().output, HasSubstr("a.score:10: error: "));
+    }
+}
+
+TEST_F(BakerTest, PlaysAScoreTheSameWayEveryTime) {
+    write("music/styles.txt",
+          "style plain 8 standard\n"
+          "bass finger-bass ivcblko 1--.5--.1-8-5-3-\n"
+          "chords electric-piano vcl x--o--x-o--x--o-\n"
+          "drum kick ivcblko x.....x.x.......\n"
+          "drum snare vclk ....x.......x...\n"
+          "fill chorus snare snare high-tom low-tom\nfill phrase snare snare\n"
+          "fill bridge low-tom .\nfill ending snare crash\nriser strings");
+    write("music/songs/a.score",
+          "id 2000\nicon 1\ntitle T\nauthor A\nflags packaged\nstyle plain\ntempo 120\n"
+          "lead piano\nguest flute\nform verse:A chorus:B verse:A* bridge:A break last:B*\n"
+          "A: [C] c2 e2 g2 e2 | [F] f2 a2 [G] g4 | [C] e2 c2 [G] d2 B2 | [C] c6 z2\n"
+          "B: [Am] a2 a2 e2 c2 | [F] f2 a2 c'4 | [G] b2 g2 d2 B2 | [C] c8");
+    write("music/effects.txt", "# none");
+    const Run first = bake();
+    ASSERT_TRUE(first.succeeded) << first.output;
+    ASSERT_TRUE(bake("again").succeeded);
+    for (const char* path : {"assets/cv/2000.mp3", "content/mp3/reviewList/2000r.mp3", "assets/song/2000_all"}) {
+        SCOPED_TRACE(path);
+        std::ostringstream first, second;
+        first << std::ifstream(mRoot / "build" / path).rdbuf();
+        second << std::ifstream(mRoot / "again" / path).rdbuf();
+        EXPECT_GT(first.str().size(), 1000u);
+        EXPECT_TRUE(first.str() == second.str());
     }
 }
 

@@ -54,6 +54,7 @@ struct ChartFacts {
     double openingBeats = 0;
     double lastTileSeconds = 0;
     bool dropsPickUp = false;
+    float longestRest = 0;
 };
 
 ChartFacts playThrough(SongModel& song) {
@@ -68,6 +69,7 @@ ChartFacts playThrough(SongModel& song) {
         if (note->getIsEmpty()) {
             restRun += length;
             facts.dropsPickUp |= restRun >= 24;
+            facts.longestRest = std::max(facts.longestRest, restRun);
             facts.openingBeats += facts.tilePoints.empty() ? length / 2 : 0;
             EXPECT_FALSE(catalogue().getIsSongFinished()) << "the last note must be a tile";
         } else {
@@ -94,6 +96,7 @@ void checkSong(SongModel& song) {
     EXPECT_EQ(song.getShortScore(), std::reduce(points.begin(), points.begin() + song.getShortTiles()));
     EXPECT_THAT(chart.openingBeats, between(4, 8));
     EXPECT_TRUE(chart.dropsPickUp);
+    EXPECT_LT(chart.longestRest, 24 + 8) << "a break lasts no bar longer than the pick-up needs";
     if (song.getIsExcellent()) {
         EXPECT_THAT(chart.specials, IsSupersetOf({'1', '2', '3', '4'}));
     }
@@ -102,7 +105,7 @@ void checkSong(SongModel& song) {
         mp3Seconds(song.getIsDownload() ? served(fmt::format("mp3/{}.mp3", id)) : fmt::format("cv/{}.mp3", id));
     EXPECT_THAT(seconds, between(60, 120));
     EXPECT_THAT(seconds - chart.lastTileSeconds, between(6, 11));
-    EXPECT_GE(mp3Seconds(served(fmt::format("mp3/reviewList/{}r.mp3", id))), 10);
+    EXPECT_THAT(mp3Seconds(served(fmt::format("mp3/reviewList/{}r.mp3", id))), between(12, 18));
     EXPECT_EQ(Files::exists(served(fmt::format("song/{}_all", id))), song.getIsDownload() == 1);
     EXPECT_TRUE(Files::exists(served(fmt::format("songIcon/{}.png", song.getIconType()))));
 

@@ -28,7 +28,7 @@ TEST_F(Services, ContentStaysInsideItsFolder) {
 
 TEST_F(Services, UnsetContentServerHoldsTheBakedSongs) {
     const std::string path = Files::getWritablePath() + "mp3/2009.mp3";
-    Downloader::start({Addresses::get().contentServer + "mp3/2009.mp3", path}, {});
+    Downloader::start({Addresses::get().contentServer + "mp3/2009.mp3", path, 16 << 20}, {});
     EXPECT_FALSE(Files::exists(path));
     drive.step();
     EXPECT_GT(Files::size(path), 100'000);

@@ -1,6 +1,8 @@
 #include "Settings.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "Process.h"
 #include "io/Files.h"
@@ -43,6 +45,7 @@ TEST_F(SettingsFile, ABadValueGivesOneLineAndHelpSucceeds) {
         {"", {"--size", "720"}, "--size", true},
         {"", {"--log-level", "loud"}, "loud", true},
         {"", {"--config", "/no/such.toml"}, "/no/such.toml", true},
+        {"", {"--data-dir", ""}, "--data-dir: expected a folder", true},
         {"cloud-save = \"file:///etc\"", {}, "http or https", true},
         {"colour = 3", {}, "colour", true},
         {"", {"--version"}, "Tonvale 1.", false},
@@ -58,6 +61,68 @@ TEST_F(SettingsFile, ABadValueGivesOneLineAndHelpSucceeds) {
             EXPECT_TRUE(!each.isError || !std::string_view(exit.what()).ends_with('\n')) << each.text;
         }
     }
+}
+
+TEST_F(SettingsFile, AnAddressIsReadWhole) {
+    const struct {
+        const char* address;
+        const char* why;
+    } bad[] = {
+        {"http://", "no host"},
+        {"http:// evil/", "space"},
+        {"http://evil:99999/", "port 99999"},
+        {"http://evil:/", "port is empty"},
+        {"http://evil/\r\nHost: other", "control character"},
+        {"http://evil\n", "control character"},
+        {"http://[::1", "closing ]"},
+        {"http://[::g]/", "IPv6"},
+        {"http://a..b/", "host name"},
+        {"http://good@evil/", "user name"},
+        {"HTTP://evil/", "http://"},
+        {"https://evil:0/", "port 0"},
+        {"http://evil/a\\b", "'\\'"},
+    };
+    for (const auto& each : bad) {
+        try {
+            load("", {"--content-server", each.address});
+            ADD_FAILURE() << "accepted: " << each.address;
+        } catch (const Settings::Exit& exit) {
+            const std::string_view line = exit.what();
+            EXPECT_THAT(line, testing::HasSubstr(each.why)) << each.address;
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string_view::npos) << each.address;
+            EXPECT_NE(exit.status, 0);
+        }
+    }
+    // A settings file cannot hold a line break inside a value, and its escapes stay what they are.
+    for (const char* file : {"cloud-save = \"http://evil/\nHost: other\"", "cloud-save = \"http://evil/\\r\\n\""}) {
+        EXPECT_THROW(load(file), Settings::Exit) << file;
+    }
+    for (const char* good :
+         {"https://cdn.example.com:8443/a/b?x=1", "http://[::1]:8080", "http://127.0.0.1:9/", "http://my_host"}) {
+        EXPECT_EQ(load("", {"--time-service", good}).addresses.timeService.rfind(good, 0), 0u) << good;
+    }
+}
+
+TEST(SaveFolder, WithoutHomeOrXdgFolderIsTheUsersHomeOrAClearStop) {
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) unsetenv(variable);
+    const char* program[] = {"tonvale"};
+    EXPECT_EQ(Settings::load(1, program).dataDir, std::string(getpwuid(getuid())->pw_dir) + "/.local/share/tonvale");
+    setenv("HOME", "relative", 1);
+    EXPECT_EQ(Settings::load(1, program).dataDir, std::string(getpwuid(getuid())->pw_dir) + "/.local/share/tonvale");
+
+    // A user whom the password database does not know.
+    if (getuid() != 0) GTEST_SKIP() << "only root can become such a user";
+    const int status = runInChildProcess([&] {
+        if (setuid(54321) != 0) return 3;
+        try {
+            Settings::load(1, program);
+        } catch (const Settings::Exit& exit) {
+            return std::string_view(exit.what()).find("--data-dir") != std::string_view::npos && exit.status != 0 ? 0
+                                                                                                                  : 4;
+        }
+        return 5;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

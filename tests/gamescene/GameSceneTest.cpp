@@ -238,6 +238,26 @@ TEST_F(GameSceneTest, TheResultPageLeadsOnInTheSameScene) {
     EXPECT_EQ(runningScene(), first);
 }
 
+TEST_F(GameSceneTest, TheHomeExitTakesTheButtonsTheListAndTheDockOffTheWindow) {
+    enter();
+    giveUp();
+    drive.wait(2.5);
+    std::vector<RefPtr<Node>> fallen;
+    for (Node* row : Finder::findAll("OverLayer > content")) fallen.emplace_back(row);
+    ASSERT_FALSE(fallen.empty());
+    for (const char* name : {"mNextSongBtn", "mResetBtn", "mHomeSceneBtn", "result/dock.png"}) {
+        fallen.emplace_back(drive.expect(name));
+    }
+
+    // All that stands under the panel has fallen off the window before the home scene comes.
+    drive.tap("mHomeSceneBtn");
+    const auto isGone = [&] {
+        return std::ranges::all_of(fallen, [](const auto& node) { return node->getWorldBounds().maxY() <= 0; });
+    };
+    ASSERT_TRUE(drive.waitUntil([&] { return isGone() || !dynamic_cast<GameScene*>(runningScene()); }, 1));
+    EXPECT_NE(dynamic_cast<GameScene*>(runningScene()), nullptr);
+}
+
 class WordHookTest : public GameSceneTest {
 protected:
     /// Ends a game in which the day's word was completed.

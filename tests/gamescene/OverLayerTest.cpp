@@ -63,6 +63,29 @@ TEST_F(OverLayerTest, TheAlwaysOpenSongNeverCountsAsLocked) {
     EXPECT_EQ(mixOf(*OverLayer::create(654)), Mix{.locked = 10});
 }
 
+TEST_F(OverLayerTest, LockedSongsThatAllFitAreShuffledOnceLikeFeaturedOnes) {
+    // The same three songs, featured or merely locked, come in the same order: each group is shuffled only at the end.
+    for (int second = 0; second < 4; ++second) {
+        stock({.featured = 3});
+        const OverLayer::Songs featured = OverLayer::create(654)->getItems();
+        stock({.locked = 3});
+        EXPECT_EQ(OverLayer::create(654)->getItems(), featured) << second;
+        drive.wait(1);
+    }
+}
+
+TEST_F(OverLayerTest, TheLastRowScrollsDownToTheListsEdge) {
+    stock({.available = 10});
+    OverLayer* list = show(OverLayer::create(654));
+    list->setPosition(winSize().center());
+    drive.wait(0.5);
+    for (int i = 0; i < 3; ++i) drive.drag({300, 350}, {300, 950}, 0.5);
+    drive.wait(2);
+    float lowest = winSize().height;
+    for (const Node* row : Finder::findAll("content")) lowest = std::min(lowest, row->getWorldBounds().minY());
+    EXPECT_NEAR(lowest, winSize().height / 2 - 327, 1);
+}
+
 TEST_F(OverLayerTest, TheChoiceChangesWithTheSecond) {
     const OverLayer::Songs first = OverLayer::create(654)->getItems();
     EXPECT_EQ(OverLayer::create(654)->getItems(), first);

@@ -93,6 +93,8 @@ TEST_F(HomeStage, GivingUpCountsTheScoreWithItsBonusAndPaysATenth) {
     const Node* claim = drive.until("mContinueButton");
     const int coins = dynamic_cast<RotaryRewardNode&>(*claim->getParent()).getRewardNum();
     EXPECT_EQ(coins, std::min(score / 10, 100) + 20);
+    // Booked at game over: leaving now loses nothing.
+    EXPECT_EQ(player->getGoldNum(), 100 + coins);
     drive.wait(2.5);
     EXPECT_EQ(drive.expect("scoreLabel")->getLabelText(), std::to_string(score));
     EXPECT_EQ(player->getCurCountBx(), score);

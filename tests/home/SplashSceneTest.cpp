@@ -10,6 +10,7 @@
 #include "core/Clock.h"
 #include "home/HomeScene.h"
 #include "io/Addresses.h"
+#include "io/Files.h"
 #include "java/JavaVm.h"
 #include "player/GameData.h"
 #include "songs/UpdateCheckManager.h"
@@ -53,20 +54,14 @@ TEST_F(StartUp, TheReminderIsAtTheNextHalfPastSevenThatIsAMinuteAway) {
     }
 }
 
-TEST_F(StartUp, AFailedUpdateStopsItForGood) {
+TEST_F(StartUp, AFailedUpdateStillLeadsHome) {
+    GameData::getInstance()->setIsFirstGame(false);
     drive.launch();
     drive.until("Loading...10%");
     postUpdateState(-1);
-    postUpdateState(-1);
-    EXPECT_EQ(Finder::findAll(nodeName::kCheckError).size(), 1);
-    drive.expectNot("OK");
-
-    drive.back();
-    drive.wait(8);
-    drive.expect("Loading...10%");
+    drive.expectNot(nodeName::kCheckError);
+    ASSERT_TRUE(drive.waitUntil([] { return dynamic_cast<HomeScene*>(runningScene()) != nullptr; }));
     EXPECT_FALSE(Director::get().hasEnded());
-    drive.tap("OK");
-    EXPECT_TRUE(Director::get().hasEnded());
 }
 
 TEST_F(StartUp, AnErrorFromTheUpdateServerStillLeadsHome) {
@@ -87,4 +82,53 @@ TEST_F(StartUp, AnErrorFromTheUpdateServerStillLeadsHome) {
     ASSERT_TRUE(drive.waitUntil([] { return dynamic_cast<HomeScene*>(runningScene()) != nullptr; }));
     EXPECT_EQ(listRequests, 1);
     EXPECT_THAT(states, ElementsAre(UpdateCheckManager::kRequested, UpdateCheckManager::kNothingToUpdate));
+}
+
+/// Lists that once ended every start: a name too long to store, a dozen files that fill a small disk, a file that
+/// the server never gives. Each start reaches home, and the data on the device stays whole.
+TEST(StartUpAfterABadUpdate, ReachesHomeAtEveryStart) {
+    std::string dozen = R"({"versionCode":3,"checkList":[{"name":"good.csv"})";
+    for (int i = 0; i < 12; ++i) dozen += fmt::format(R"(,{{"name":"big{}.csv"}})", i);
+    const struct {
+        std::string list;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {fmt::format(R"({{"versionCode":3,"checkList":[{{"name":"{}"}},{{"name":"good.csv"}}]}})",
+                     std::string(256, 'n')),
+         {"good.csv"}},
+        {dozen + "]}", {"good.csv"}},
+        {R"({"versionCode":3,"checkList":[{"name":"good.csv"},{"name":"absent.csv"}]})", {}},
+    };
+    std::atomic<std::size_t> current = 0;
+    const std::string fourMegabytes(4 << 20, 'x');
+    const LoopbackServer server([&](httplib::Server& routes) {
+        routes.Get("/checkList/english/(.*)", [&](const httplib::Request& request, httplib::Response& response) {
+            const std::string name = request.matches[1];
+            if (name == "checkList.html") {
+                response.set_content(cases[current].list, "text/html");
+            } else if (name == "good.csv") {
+                response.set_content("id,reward\n1,2\n", "text/csv");
+            } else if (name.starts_with("big")) {
+                response.set_content(fourMegabytes, "text/csv");
+            } else {
+                response.status = 503;
+            }
+        });
+    });
+    Settings settings;
+    settings.addresses.contentServer = server.url();
+    for (current = 0; current < std::size(cases); ++current) {
+        const TemporaryFolder save;
+        for (int start = 1; start <= 2; ++start) {
+            const auto reachHome = [&](Driver& drive) {
+                GameData::getInstance()->setIsFirstGame(false);
+                drive.launch();
+                EXPECT_TRUE(drive.waitUntil([] { return dynamic_cast<HomeScene*>(runningScene()) != nullptr; }))
+                    << "list " << current << ", start " << start;
+            };
+            server.awaitQuiet();
+            playSession(save, reachHome, settings);
+        }
+        EXPECT_EQ(Files::list(save.path() + "song/english/"), cases[current].kept) << "list " << current;
+    }
 }

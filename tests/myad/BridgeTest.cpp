@@ -81,9 +81,9 @@ TEST_F(Bridge, ContentRequestsCarryTheJavaPartsHeaders) {
     });
     const Jni::TextList lines = {"C: 3", "A: 1", "B: 2"};
     java.define(JavaClass::kFunctions).constant("getCDNParamList", lines);
-    functions.getResFromCDN("checkList/en/checkList.html", nullptr);
+    functions.getResFromCDN("checkList/en/checkList.html", 1024, nullptr);
     java.define(JavaClass::kFunctions).remove("getCDNParamList");
-    functions.getResFromCDN("checkList/en/checkList.html", nullptr);
+    functions.getResFromCDN("checkList/en/checkList.html", 1024, nullptr);
     drive.step();
     EXPECT_THAT(headers, ElementsAre(lines, IsEmpty()));
 }

@@ -89,9 +89,14 @@ TEST_F(HouseAds, ListKeepsTheFirstThreeWellFormedEntries) {
     };
     for (const auto& [list, ids] : cases) EXPECT_EQ(idsOf(*managerOf(list)), ids) << list;
 
+    // Without a list the stored turns are not even read.
+    Store::setInt("banner_index", 2);
+    Store::setInt("full_index", 1);
     const RefPtr<AdsViewManager> missing = makeRef<AdsViewManager>();
     missing->init(saveFolder.path() + "none.json");
     EXPECT_EQ(missing->getAdsCount(), 0);
+    EXPECT_EQ(missing->getCurBannerAdsIndex(), 0);
+    EXPECT_EQ(missing->getCurFullAdsIndex(), 0);
     EXPECT_EQ(missing->getNextFullAds(), nullptr);
     EXPECT_EQ(Store::getInt("full_index", -1), 0);
 }
@@ -217,9 +222,9 @@ TEST_F(HouseAds, AppWallButtonAnimatesAndOpensTheWall) {
     saveShot(drive, "houseads-wall");
     drive.tap(winSize().at(0.5f, 0.1f));
     EXPECT_EQ(floorTouches, 0);
-    java.takeCalls();
-    drive.tap("cn.tonvale.petals");
-    EXPECT_THAT(java.takeCalls("doOpenStoreUrl"), ElementsAre("doOpenStoreUrl(cn.tonvale.petals)"));
+    // The wall is the bridge's banner over the mask, and no house ad of ours.
+    drive.expectNot("cn.tonvale.petals");
+    EXPECT_THAT(java.takeCalls("doOpenStoreUrl"), IsEmpty());
     drive.tap("close");
     EXPECT_EQ(findInScene("fullad"), nullptr);
     drive.tap(winSize().center());

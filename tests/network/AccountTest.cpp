@@ -52,6 +52,20 @@ TEST(LocalAccountTest, ProgressSurvivesAWipe) {
     });
 }
 
+TEST(LocalAccountTest, DeletingTheAccountErasesTheLogToo) {
+    const TemporaryFolder save;
+    playSession(save, [&save](Driver& drive) {
+        logIn(drive, kLoginGoogle);
+        account().uploadAllGameData();
+        drive.step();
+        Log::info("the player did something");
+        ASSERT_TRUE(Files::exists(save.path() + "tonvale.log"));
+        player().deleteUserDefaultXML();
+        Log::info("the game ends");
+        EXPECT_FALSE(Files::exists(save.path() + "tonvale.log"));
+    });
+}
+
 TEST(LocalAccountTest, TheRewardIsPaidOnceAndAnOldUploadNeverUndoesProgress) {
     const TemporaryFolder save;
     playSession(save, [](Driver& drive) {
@@ -157,6 +171,21 @@ TEST_F(AccountTest, TheDocumentHasTheServicesFormatAndItsIdStaysOutOfTheLog) {
     apply(R"("mUserId":"secret","key_sdk_login_uid":"secret")");
     EXPECT_THAT(readLog(), HasSubstr("providerUserId"));
     EXPECT_THAT(readLog(), Not(HasSubstr("cret")));
+}
+
+TEST_F(AccountTest, AnAccountRestoredAfterTheSaveIsLostDoesNotPayTheLoginRewardAgain) {
+    sdk().constant("getLoginType", 0).constant("getLoginUid", "ada");
+    player().setGoldNum(100);
+    account().onLoginServerSuccess(std::nullopt);
+    EXPECT_EQ(player().getGoldNum(), 400);
+    const std::string document = account().generateGameDataJSONString();
+    EXPECT_THAT(document, HasSubstr(R"("got_login_reward":true)"));
+
+    account().setGotLoginReward(false);
+    player().setGoldNum(100);
+    account().onLoginServerSuccess(document);
+    EXPECT_EQ(player().getGoldNum(), 400);
+    EXPECT_TRUE(account().isGotLoginReward());
 }
 
 TEST_F(AccountTest, BadDocumentsAndMembersChangeNothing) {

@@ -52,6 +52,25 @@ TEST(OfflineDayTest, NewYearsDayIsADayLikeAnyOther) {
     }
 }
 
+TEST(OfflineDayTest, AClockSetBackAndForthEarnsNoSignIns) {
+    const TemporaryFolder save;
+    const struct {
+        const char* date;
+        int day;
+        bool signIn;
+    } runs[] = {{"2026-03-10", 68, false}, {"2026-03-11", 69, true}, {"2026-03-10", 69, false},
+                {"2026-03-11", 69, false}, {"2026-03-12", 70, true}, {"2025-12-31", 70, false}};
+    for (const auto& run : runs) {
+        playSession(save, [run](Driver&) {
+            Driver::setDate(run.date);
+            askTime();
+            EXPECT_EQ(player().getCurDay(), run.day) << run.date;
+            EXPECT_EQ(player().getSignInState(), run.signIn) << run.date;
+            player().setSignInState(false);
+        });
+    }
+}
+
 TEST_F(TimeTest, ARealServiceGivesTheOffsetAndTheLocalDay) {
     Journal requests;
     const LoopbackServer server([&](httplib::Server& routes) {

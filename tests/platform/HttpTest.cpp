@@ -79,11 +79,25 @@ TEST_F(HttpTest, CarriesBodyHeadersAndTag) {
 }
 
 TEST_F(HttpTest, RefusesWhatIsTooLong) {
-    for (const char* path : {"song", "endless"}) {
-        const HttpResponse response = fetch({.url = server.url(path), .maxResponseSize = 100'000});
-        EXPECT_FALSE(response.succeeded) << path;
-        EXPECT_EQ(response.transportCode, CURLE_FILESIZE_EXCEEDED) << path;
+    Http::serveLocally("https://local.invalid/", [](const std::string&, const HttpRequest&) {
+        return Http::LocalReply{.body = std::string(100'001, 'x')};
+    });
+    for (const std::string& url : {server.url("song"), server.url("endless"), std::string("https://local.invalid/a")}) {
+        const HttpResponse response = fetch({.url = url, .maxResponseSize = 100'000});
+        EXPECT_FALSE(response.succeeded) << url;
+        EXPECT_TRUE(response.isTooLarge) << url;
+        EXPECT_TRUE(response.body.empty()) << url;
+        EXPECT_EQ(response.transportCode, CURLE_FILESIZE_EXCEEDED) << url;
     }
+    Http::serveLocally("https://local.invalid/", nullptr);
+
+    // A file over its budget cannot be kept, which is not the transfer's fault.
+    const std::string path = folder.path() + "song";
+    DownloadError error;
+    Downloader::start({server.url("song"), path, 1000}, {.error = [&](const DownloadError& e) { error = e; }});
+    finishTransfers();
+    EXPECT_EQ(error.code, DownloadError::kFileFailed);
+    EXPECT_FALSE(Files::exists(path));
 }
 
 TEST_F(HttpTest, DownloadAppearsOnlyWhenWhole) {

@@ -32,6 +32,21 @@ TEST(Json, MalformedTextIsMissing) {
     for (const std::string& text : texts) EXPECT_FALSE(Json::parse(text).exists()) << text.substr(0, 20);
 }
 
+/// A list of zeros from a hostile server once cost gigabytes; the reader stops at its budget of values.
+TEST(Json, TooManyValuesAreMissing) {
+    const auto zeros = [](std::size_t count) {
+        std::string text = "[0";
+        for (std::size_t i = 1; i < count; ++i) text += ",0";
+        return text + "]";
+    };
+    EXPECT_EQ(Json::parse(zeros(99999)).size(), 99999u);
+    EXPECT_FALSE(Json::parse(zeros(100000)).exists());
+    EXPECT_FALSE(Json::parse(zeros(3000000)).exists());
+    std::string objects = "[";
+    for (int i = 0; i < 60000; ++i) objects += R"({"a":0},)";
+    EXPECT_FALSE(Json::parse(objects + "{}]").exists());
+}
+
 TEST(Json, ExtremeNumbersReadAsTheFallback) {
     EXPECT_EQ(Json::parse("1.00000000001e-2147483639").asDouble(), 0);
     EXPECT_EQ(Json::parse("1e300").asFloat(2), 2);

@@ -4,11 +4,13 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "Process.h"
+#include "core/Log.h"
 #include "io/Files.h"
 #include "io/SaveFile.h"
 
@@ -29,6 +31,15 @@ struct Save : testing::Test {
     int savedCoins() {
         Store::open(folder.path());
         return Store::getInt("coins", -1);
+    }
+
+    /// Runs `sql` on the closed save, as another program would.
+    void edit(const std::string& sql) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
     }
 
     TemporaryFolder folder;
@@ -98,6 +109,76 @@ TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
     }
 }
 
+TEST_F(Save, AFileOfANewerVersionOrAnotherShapeIsReadAndNeverWrittenOrMoved) {
+    constexpr char kExtraColumn[] =
+        "CREATE TABLE wider (key TEXT PRIMARY KEY, value TEXT NOT NULL, kind INTEGER NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO wider SELECT key, value, 1 FROM store; DROP TABLE store; ALTER TABLE wider RENAME TO store;";
+    constexpr char kView[] = "ALTER TABLE store RENAME TO kept; CREATE VIEW store AS SELECT key, value FROM kept;";
+    const struct {
+        std::string edit;
+        int coins;
+        const char* told;
+    } cases[] = {
+        {"PRAGMA user_version = 2", 7, "newer version"},
+        {std::string(kExtraColumn) + "PRAGMA user_version = 2", 7, "newer version"},
+        {kExtraColumn, 7, "another shape (table store has 3 columns"},
+        {kView, 7, "another shape (cannot modify store because it is a view"},
+        {"ALTER TABLE store RENAME COLUMN value TO amount", -1, "another shape (no such column: value"},
+        {"PRAGMA user_version = 2; ALTER TABLE store RENAME COLUMN key TO name", -1,
+         "newer version of the game (layout 2)"},
+    };
+    for (const auto& [sql, coins, told] : cases) {
+        Files::remove(file);
+        saveCoins(7);
+        edit(sql);
+        const std::string before = *Files::read(file);
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(savedCoins(), coins) << sql;
+        Store::setInt("coins", 9);
+        EXPECT_FALSE(Store::commit());
+        EXPECT_EQ(Store::trouble(), Store::Trouble::readOnly);
+        EXPECT_FALSE(Store::close());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(told)) << sql;
+
+        EXPECT_EQ(*Files::read(file), before) << sql;
+        EXPECT_EQ(Files::read(file + "-wal").value_or(""), "") << sql;
+        EXPECT_FALSE(Files::exists(file + ".damaged")) << sql;
+        EXPECT_EQ(savedCoins(), coins) << sql;
+        Store::close();
+    }
+}
+
+TEST_F(Save, AnOlderFileTakesTheVersionAndAFailedCommitGivesItsRealReason) {
+    saveCoins(7);
+    edit("PRAGMA user_version = 0; CREATE TRIGGER no BEFORE DELETE ON store BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    Store::open(folder.path());
+    EXPECT_EQ(Store::getInt("coins"), 7);
+    Store::setInt("coins", 8);
+    EXPECT_TRUE(Store::commit());
+    Store::remove("coins");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Store::commit());
+    EXPECT_FALSE(Store::commit());
+    EXPECT_EQ(Store::trouble(), Store::Trouble::failing);
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, HasSubstr(": kept)"));
+    EXPECT_EQ(told.find("kept)", told.find("kept)") + 1), std::string::npos) << "told once";
+    Store::close();
+    edit("DROP TRIGGER no");
+    EXPECT_EQ(savedCoins(), 8);
+    Store::close();
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* version = nullptr;
+    sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &version, nullptr);
+    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(version, 0), SaveFile::kVersion);
+    sqlite3_finalize(version);
+    sqlite3_close(database);
+}
+
 TEST_F(Save, AFullDiskLosesNothingThatWasSavedAndTheWritesAreTriedAgain) {
     saveCoins(7);
     const auto limitFiles = [](rlim_t bytes) {
@@ -110,11 +191,41 @@ TEST_F(Save, AFullDiskLosesNothingThatWasSavedAndTheWritesAreTriedAgain) {
         limitFiles(64);
         Store::setInt("coins", 8);
         EXPECT_FALSE(Store::commit());
-        if (spaceReturns) limitFiles(RLIM_INFINITY);
+        EXPECT_EQ(Store::trouble(), Store::Trouble::diskFull);
+        if (spaceReturns) {
+            limitFiles(RLIM_INFINITY);
+            EXPECT_TRUE(Store::commit());
+            EXPECT_EQ(Store::trouble(), Store::Trouble::none);
+        }
         EXPECT_EQ(Store::close(), spaceReturns);
         limitFiles(RLIM_INFINITY);
         EXPECT_EQ(savedCoins(), spaceReturns ? 8 : 7);
     }
+}
+
+TEST_F(Save, TheSaveTheLogAndWrittenFilesAreTheirUsersAlone) {
+    umask(022);
+    const auto mode = [](const std::string& path) {
+        struct stat status {};
+        EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 0777;
+    };
+    saveCoins(7);
+    Store::open(folder.path());
+    Store::setInt("coins", 8);
+    ASSERT_TRUE(Store::commit());
+    EXPECT_EQ(mode(file), 0600u);
+    EXPECT_EQ(mode(file + "-wal"), 0600u);
+    ASSERT_TRUE(Files::write(folder.path() + "account/1.json", "{}"));
+    EXPECT_EQ(mode(folder.path() + "account/1.json"), 0600u);
+
+    const std::string log = folder.path() + "game.log";
+    ASSERT_TRUE(Log::openFile(log, Log::Level::Info));
+    Log::info("kept for its user");
+    EXPECT_EQ(mode(log), 0600u);
+    Log::eraseFile();
+    Log::info("after the erasure");
+    EXPECT_FALSE(Files::exists(log));
 }
 
 TEST_F(Save, AFolderThatIsHeldOrReadOnlyIsRefusedClearly) {

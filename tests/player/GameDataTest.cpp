@@ -124,6 +124,42 @@ TEST_F(PlayerTest, LoadRepairsValuesOutOfRange) {
     EXPECT_EQ(Store::getInt("mGameCode"), 2);
 }
 
+TEST(PlayerEditedSave, StoredIntegersAtTheirExtremesLoadIntoTheirRanges) {
+    const SmallPackage package;
+    using Getter = int (*)(const GameData&);
+    const std::pair<const char*, Getter> counters[] = {
+        {"mFirebaseDay", [](const GameData& data) { return data.getFirebaseDay(); }},
+        {"game_scene_interface", [](const GameData& data) { return data.getGameSceneInterface(); }},
+        {"mReliveGoldNum", [](const GameData& data) { return data.getReliveGoldNum(); }},
+        {"mShowVideoNum", [](const GameData& data) { return data.getShowVideoNum(); }},
+        {"mCurCountBx", [](const GameData& data) { return data.getCurCountBx(); }},
+        {"mGamePlayNum", [](const GameData& data) { return data.getGamePlayNum(); }},
+    };
+    for (const char* text : {"2147483647", "-2147483648", "99999999999999999999", "many"}) {
+        const TemporaryFolder save;
+        playSession(
+            save,
+            [&](Driver&) {
+                for (const auto& [key, getter] : counters) Store::setString(key, text);
+                for (const char* key : {"mCurCheckpoint", "rank_level", "mCurSkin", "mCurDay"}) {
+                    Store::setString(key, text);
+                }
+                GameData& data = *GameData::getInstance();
+                for (const auto& [key, getter] : counters) {
+                    EXPECT_GE(getter(data), 0) << key << " " << text;
+                    EXPECT_LE(getter(data), kSavedCount.high) << key << " " << text;
+                    EXPECT_EQ(Store::getInt(key), getter(data)) << key << " " << text;
+                }
+                EXPECT_GE(data.getCurCheckpoint(), 1) << text;
+                EXPECT_LE(data.getCurCheckpoint(), GameData::kMostRows) << text;
+                EXPECT_EQ(data.getLevelRankType(), 0) << text;
+                EXPECT_EQ(data.getCurSkin(), 1) << text;
+                EXPECT_TRUE(data.getCurDay() >= 0 && data.getCurDay() <= 365) << text;
+            },
+            package.settings());
+    }
+}
+
 TEST_F(PlayerTest, OnlyKeysOfTheCloudSaveMarkItChanged) {
     const std::pair<const char*, bool> cases[] = {
         {"mCurTheme", true}, {"song_record_12", true}, {"gunUnlock7_Try", true}, {"golds_sec", true},

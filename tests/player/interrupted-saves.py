@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 """Kills the game again and again during journeys that earn rewards, and checks every save that this leaves.
 
-Two journeys take turns: a new player's first minutes (tests/journeys/home/new-player.drive: the guide's first run
-with its coin pick-ups and its result, the newbie reward, the reward song with its result and the first sign-in), and
-a week of signing in (tests/journeys/rewards/sign-in.drive). Each round plays one on a new save and kills the game's
-whole process group with SIGKILL at a seeded random moment, taken at a random line of the script and some play after
-it: either that many seconds of the game's own clock, when the game kills itself between two frames, or that many
-milliseconds of real time, when the kill comes from outside, wherever the game is then, be it while it commits.
+Four journeys take turns: a new player's first minutes (tests/journeys/home/new-player.drive: the guide's first run
+with its coin pick-ups and its result, the newbie reward, the reward song with its result and the first sign-in), a
+week of signing in (tests/journeys/rewards/sign-in.drive), a paid spin of the slot machine, killed while its reels
+turn, and a lost home stage (tests/journeys/home/stage-lost.drive), killed on its result page and its dial. Each round
+plays one on a new save and kills the game's whole process group with SIGKILL at a seeded random moment, taken at a
+random line of the script (of the spin or the result, for the last two) and some play after it: either that many
+seconds of the game's own clock, when the game kills itself between two frames, or that many milliseconds of real time,
+when the kill comes from outside, wherever the game is then, be it while it commits.
 
 The save is then reopened by the game itself, and it must hold whole rewards only: the coins are what the claimed
 rewards (and, in the guide, the coins picked up) add up to, never a reward marked as claimed without its coins, nor
 paid twice. Then the game is launched again on that save and goes on, claiming what is still on offer and perhaps
 killed again on the way, and the same sums must hold at the end.
+
+Each journey is killed N times (--kills); the last two end with the coins of their uninterrupted run.
 
 usage: interrupted-saves.py TONVALE-DRIVE [--kills N] [--kills-per-save N] [--seed N] [--keep DIR]
 """
@@ -39,7 +43,7 @@ LONGEST_GAME_DELAY = 2.5
 LONGEST_REAL_DELAY = 0.01
 
 KEYS = ["golds_sec", "mIsFirstGame", "mMaxCheckpointNew", "StarNum0", "gunUnlock3", "mCurGun", "song_record_2167",
-        "mCurCountBx", "mSignInState", "mCurSignInDay", "mCurDay"]
+        "mCurCountBx", "mSignInState", "mCurSignInDay", "mCurDay", "bigwin_use_gold_count", "isDieFirstCheckpoint"]
 
 # From a save that a journey left to the song list, claiming the sign-in on the way when it is offered.
 TO_SONGS = """until AllSong 30
@@ -84,9 +88,12 @@ class Drive:
     def __init__(self, program, work):
         self.program = program
         self.work = work
+        # The journey's own seed, for one whose rewards follow from it.
+        self.seed = None
 
     def command(self, save, script):
-        return [self.program, "--data-dir", str(save), str(script)]
+        seed = ["--seed", str(self.seed)] if self.seed is not None else []
+        return [self.program, "--data-dir", str(save), *seed, str(script)]
 
     def write(self, name, lines):
         path = self.work / name
@@ -105,13 +112,20 @@ class Drive:
         line, seconds, from_outside = moment
         if not from_outside:
             script = self.write(name, lines[:line] + [f"wait {seconds:.3f}\n", "kill\n"])
-            game = subprocess.run(self.command(save, script), cwd=self.work, capture_output=True, timeout=300)
+            game = subprocess.run(self.command(save, script), cwd=self.work, capture_output=True, text=True,
+                                  timeout=300)
+            if game.returncode not in (0, 128 + signal.SIGKILL):
+                raise Failure(f"{name} ended with {game.returncode} before its kill:\n{game.stdout}{game.stderr}")
             return game.returncode == 128 + signal.SIGKILL
 
         script = self.write(name, lines[:line] + [f"get {MARK}\n"] + lines[line:])
         # Line-buffered, so that the mark arrives as soon as it is written.
+        # The sanitizers' runtime lets the preloaded line buffering in only when asked to.
+        environment = dict(os.environ)
+        environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                            "verify_asan_link_order=0"]))
         game = subprocess.Popen(["stdbuf", "-oL", *self.command(save, script)], cwd=self.work, stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL, text=True, start_new_session=True)
+                                stderr=subprocess.DEVNULL, text=True, start_new_session=True, env=environment)
         killed = False
         for output in game.stdout:
             if output.startswith(MARK):
@@ -122,6 +136,8 @@ class Drive:
                 break
         game.stdout.close()
         game.wait()
+        if not killed and game.returncode != 0:
+            raise Failure(f"{name} ended with {game.returncode} before its kill")
         return killed
 
     def read(self, save):
@@ -295,6 +311,104 @@ class SignInWeek:
                f"{coins(save)} coins"
 
 
+class Moments:
+    """Kills in a stretch of a script: at a random line of it, after a little more play."""
+
+    def __init__(self, lines, first, last, longest_game_delay):
+        self.lines = lines
+        self.first = next(index for index, line in enumerate(lines) if line.startswith(first))
+        self.last = next(index for index, line in enumerate(lines) if line.startswith(last))
+        self.longest = longest_game_delay
+
+    def choose(self):
+        from_outside = random.random() < 0.5
+        seconds = random.uniform(0, LONGEST_REAL_DELAY if from_outside else self.longest)
+        return random.randint(self.first, self.last + 1), seconds, from_outside
+
+
+class OneReward:
+    """A journey that pays once, in one frame: killed at any moment, the save holds the coins from before it or those of
+    the whole reward, and the keys that go with each. Going on from before it plays it again from the launch, which with
+    the same save and seed pays the same; going on from after it only launches the game. At the end the coins are
+    those of the uninterrupted journey."""
+
+    seed = None
+    # Each save is killed once, in the stretch of the reward, and then goes on.
+    kills_per_save = 1
+
+    def __init__(self, drive):
+        self.drive = drive
+        drive.seed = self.seed
+        reference = drive.work / f"reference-{self.name}"
+        drive.run(reference, f"{self.name}.drive", self.lines)
+        self.after = self.state(drive.read(reference))
+        drive.seed = None
+        if self.after == self.before:
+            raise Failure(f"the uninterrupted {self.name} journey earned nothing: {self.after}")
+
+    def begin(self):
+        return {"last": None}
+
+    def moment(self, lines):
+        return Moments(lines, *self.stretch).choose() if lines == self.lines else random_moment(lines)
+
+    def next_script(self, state):
+        save = state["last"]
+        if not save or self.state(save) == self.before:
+            # Killed before the reward: the journey again, on the save as the set-up left it.
+            return f"{self.name}.drive", self.lines
+        return "to-songs.drive", [TO_SONGS]
+
+    def check(self, state, name, save):
+        state["last"] = save
+        if self.state(save) not in (self.before, self.after):
+            return [f"{self.state(save)}: neither {self.before} before the reward nor {self.after} after it"]
+        return []
+
+    def done(self, state):
+        return self.state(state["last"]) == self.after
+
+    def describe(self, state):
+        return f"{'paid' if self.done(state) else 'not yet'} {self.state(state['last'])}"
+
+
+class PaidSpin(OneReward):
+    """A paid spin of the slot machine, with a seed whose first spin wins coins. The price and the prize are booked
+    together as the reels start, so the coins are 600 with no coin spin used, or 450 with one."""
+
+    name = "paid-spin"
+    seed = 3
+    stretch = ("tap spGold", "until-not rewardFlyIn", 4)
+
+    def __init__(self, drive):
+        self.lines = expand(JOURNEYS / "veteran-save.inc") + ["set mSlotMachinesNum 0\n", "set-coins 600\n"] + \
+            expand(JOURNEYS / "start.inc") + ["tap mSlotMachinesBtn\n", "until spGold\n", "wait 0.5\n", "tap spGold\n",
+                                              "until rewardFlyIn 8\n", "until-not rewardFlyIn 5\n", "wait 1\n"]
+        self.before = (600, 0)
+        super().__init__(drive)
+
+    @staticmethod
+    def state(save):
+        return coins(save), number(save, "bigwin_use_gold_count")
+
+
+class LostStage(OneReward):
+    """A lost home stage: its coins and its box points are booked at game over, so the result page and the dial that
+    follow it can be killed at any moment."""
+
+    name = "stage-lost"
+    stretch = ("until overPrompt", "tap mContinueButton", 2.5)
+
+    def __init__(self, drive):
+        self.lines = expand(JOURNEYS / "home" / "stage-lost.drive")
+        self.before = (99, 0)
+        super().__init__(drive)
+
+    @staticmethod
+    def state(save):
+        return coins(save), number(save, "mCurCountBx")
+
+
 def random_moment(lines):
     """Before a command of the script that plays, after a little more play: the line, the seconds and whether the
     kill comes from outside. A kill before a line that sets the save or the date up would launch the game without
@@ -313,18 +427,19 @@ def split(lines):
 def play_round(drive, journey, save, kills_left, kills_per_save):
     """Kills one save's journey up to `kills_per_save` times, then lets it go on; the kills made and the problems."""
     state = journey.begin()
+    drive.seed = getattr(journey, "seed", None)
     kills = 0
-    for _ in range(min(kills_per_save, kills_left)):
+    for _ in range(min(kills_per_save, getattr(journey, "kills_per_save", kills_per_save), kills_left)):
         name, lines = journey.next_script(state)
         lines = split(lines)
-        moment = random_moment(lines)
+        moment = journey.moment(lines) if hasattr(journey, "moment") else random_moment(lines)
         killed = drive.kill_at(save, name, lines, moment)
         problems = journey.check(state, name, drive.read(save))
         kills += killed
-        if killed:
-            line, seconds, from_outside = moment
-            print(f"kill {journey.name} at line {line + 1} of {name} + {seconds:.3f} s{' real' * from_outside}: "
-                  f"[{journey.describe(state)}] {'; '.join(problems) or 'whole'}")
+        line, seconds, from_outside = moment
+        if killed or problems:
+            print(f"{'kill' if killed else 'no kill'} {journey.name} at line {line + 1} of {name} + {seconds:.3f} s"
+                  f"{' real' * from_outside}: [{journey.describe(state)}] {'; '.join(problems) or 'whole'}")
         if problems:
             return kills, problems
     # Then on without a kill: at least one more launch, and at most one for each step that is left.
@@ -353,17 +468,22 @@ def main():
     with tempfile.TemporaryDirectory(prefix="tonvale-kills-") as scratch:
         work = Path(scratch)
         drive = Drive(str(Path(options.drive).resolve()), work)
-        journeys = [NewPlayer(drive), SignInWeek(drive)]
-        kills = failures = 0
-        # A round whose kills come after the end of its script kills nothing; there are not many of those.
-        for round in range(4 * options.kills):
-            if kills >= options.kills:
-                break
+        journeys = [NewPlayer(drive), SignInWeek(drive), PaidSpin(drive), LostStage(drive)]
+        made_by = {journey.name: 0 for journey in journeys}
+        failures = 0
+        # Each journey is killed that many times. A round whose kills come after the end of its script kills nothing;
+        # there are not many of those.
+        for round in range(4 * options.kills * len(journeys)):
             journey = journeys[round % len(journeys)]
+            if made_by[journey.name] >= options.kills:
+                if all(made >= options.kills for made in made_by.values()):
+                    break
+                continue
             save = work / f"save-{round}"
             try:
-                made, problems = play_round(drive, journey, save, options.kills - kills, options.kills_per_save)
-                kills += made
+                made, problems = play_round(drive, journey, save, options.kills - made_by[journey.name],
+                                            options.kills_per_save)
+                made_by[journey.name] += made
             except (Failure, subprocess.TimeoutExpired) as error:
                 problems = [str(error)]
                 print(f"  {error}")
@@ -372,8 +492,10 @@ def main():
                 if options.keep:
                     shutil.copytree(save, options.keep / save.name, dirs_exist_ok=True)
             shutil.rmtree(save, ignore_errors=True)
+        kills = sum(made_by.values())
+        print(", ".join(f"{made} kills in {name}" for name, made in made_by.items()))
     print(f"{kills} kills; {failures} saves are not whole")
-    return 1 if failures or kills == 0 else 0
+    return 1 if failures or min(made_by.values()) == 0 else 0
 
 
 if __name__ == "__main__":

@@ -1,11 +1,15 @@
 #include "rewards/BossScene.h"
 
+#include <gmock/gmock.h>
+
 #include "gamescene/GameScene.h"
 #include "home/HomeScene.h"
 #include "io/Audio.h"
 #include "io/Files.h"
+#include "java/JavaVm.h"
 #include "player/GameData.h"
 #include "songs/SongManager.h"
+#include "songs/SongModel.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongRecordModel.h"
 #include "support/GameTest.h"
@@ -183,6 +187,22 @@ TEST_F(BossSceneTest, ItLeadsWhereThePlayerAskedAndHomeWhenTheSongIsRefused) {
             records.finishGamePlay(0, 0);
         }
     }
+}
+
+TEST_F(BossSceneTest, WithoutANextSongTheSongBeforeIsStillLeftBehind) {
+    playedSong();
+    records.setCurPlaySong(nullptr);
+    player.setIsTrySong(true);
+    player.setIsRePlayRIFinish(true);
+    reachReward(0, GameScene::kExitNextSong);
+    JavaVm::get().record();
+    drive.tap("btnGet");
+    ASSERT_TRUE(drive.waitUntil([] { return dynamic_cast<HomeScene*>(runningScene()) != nullptr; }));
+    EXPECT_FALSE(player.getIsTrySong());
+    EXPECT_FALSE(player.getIsRePlayRIFinish());
+    const std::string file = SongManager::getInstance()->getSong()->getFileName();
+    EXPECT_THAT(JavaVm::get().takeCalls("trackSingleEvent"),
+                testing::Contains(fmt::format("trackSingleEvent(ENDPAGE_NEXT_CLICK, SONG_NAME_0914, {})", file)));
 }
 
 }  // namespace

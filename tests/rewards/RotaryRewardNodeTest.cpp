@@ -64,6 +64,20 @@ TEST_F(RotaryRewardNodeTest, HammeringTheLinkPaysThePlainRewardOnce) {
     }
 }
 
+TEST_F(RotaryRewardNodeTest, ABookedRewardIsNotPaidAgain) {
+    for (const auto& [button, total] : {std::pair{"mAdButton", 140}, {"mContinueButton", 30}}) {
+        open(30);
+        dial->setRewardBooked(true);
+        player->setGoldNum(30);
+        if (total == 30) drive.wait(2.5);
+        waitForStep(38);
+        hammer(drive, button);
+        drive.untilGone("mAdButton");
+        EXPECT_EQ(player->getGoldNum(), total) << button;
+        EXPECT_EQ(finishes, 1);
+    }
+}
+
 TEST_F(RotaryRewardNodeTest, SwingsOnAfterAFailedVideo) {
     open(30);
     drive.tap("mAdButton");

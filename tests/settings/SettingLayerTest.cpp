@@ -189,7 +189,7 @@ TEST_F(SettingLayerTest, TheSurveyPaysOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(player->getGoldNum(), 60);
 }
 
-TEST_F(SettingLayerTest, TheAccountRebuildsOnlyTheMainList) {
+TEST_F(SettingLayerTest, TheAccountBringsTheMainListBackOverTheAboutPageButNotOverTheDownloads) {
     openPage();
     player->setUserId("player-1");
     player->setUseUser(true);
@@ -214,6 +214,23 @@ TEST_F(SettingLayerTest, TheAccountRebuildsOnlyTheMainList) {
     drive.until("Sound");
     drive.expectNot("mTipList");
     drive.expect("Log in to save progress");
+
+    // The about page's close button stays, and leads back to the main list instead of closing the page.
+    drive.drag({360, 400}, {360, 900}, 0.5);
+    drive.wait(1);
+    drive.tap("About");
+    drive.until("Terms of Service");
+    player->setUseUser(true);
+    postNotification(notice::kFacebookLogin);
+    drive.expectNot("Terms of Service");
+    drive.expect("Progress is synced");
+    EXPECT_EQ(Finder::findAll("mScrollView").size(), 1u);
+    drive.tap("setBtn");
+    drive.wait(0.5);
+    EXPECT_TRUE(page->getParent());
+    drive.expect("Progress is synced");
+    drive.tap("setBtn");
+    EXPECT_FALSE(page->getParent());
 }
 
 TEST_F(SettingLayerTest, RowsOutsideTheViewTakeNoTaps) {

@@ -5,6 +5,7 @@
 #include "app/Names.h"
 #include "app/StringTable.h"
 #include "gui/Kit.h"
+#include "gui/Scenery.h"
 #include "io/Store.h"
 #include "java/JavaVm.h"
 #include "java/Links.h"
@@ -122,6 +123,10 @@ TEST_F(SupportDialogsTest, TheThanksListCreditsEveryEntryAndLinksIt) {
     const Node* first = drive.expect(entries[0]->getThanksName());
     const Node* second = drive.expect(entries[1]->getThanksName());
     EXPECT_NEAR(first->getWorldBounds().center().y - second->getWorldBounds().center().y, 116, 0.5);
+    const Rect panel = drive.expect("bg1")->getWorldBounds();
+    EXPECT_NEAR(first->getWorldBounds().center().x, panel.center().x + 35, 0.5);
+    EXPECT_EQ(drive.expect(kSceneryName)->getWorldBounds().minY(), 0);
+    EXPECT_EQ(drive.expect(getLocalString("thank_Creators"))->getWidth(), 650);
 
     drive.tap(drive.expect("thanks/gxx_sp.png#2"));
     drive.tap(drive.expect("thanks/gxx_sp.png#1"));

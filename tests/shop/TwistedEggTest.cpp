@@ -42,6 +42,27 @@ TEST_F(TwistedEggTest, EachTabShowsItsPageAloneAndMarksItself) {
     }
 }
 
+TEST_F(TwistedEggTest, OnlyTheGunAndCoinPagesTakeTheBlockersWithThem) {
+    struct Case {
+        TwistedEgg::Page from, to;
+        bool kept;
+    };
+    for (const auto& [from, to, kept] : {Case{TwistedEgg::kSkinPage, TwistedEgg::kThemePage, true},
+                                         Case{TwistedEgg::kSkinPage, TwistedEgg::kGunPage, true},
+                                         Case{TwistedEgg::kGunPage, TwistedEgg::kThemePage, false},
+                                         Case{TwistedEgg::kCoinPage, TwistedEgg::kThemePage, false}}) {
+        open(from);
+        const Node* upper = shop->getChildByName("mTouchUpBtn");
+        const Node* lower = shop->getChildByName("mTouchDownBtn");
+        ASSERT_TRUE(upper && lower) << from;
+        shop->showNode(to);
+        EXPECT_EQ(Finder::findAll("mTouchUpBtn").size(), kept || to == TwistedEgg::kGunPage ? 1u : 0u) << from << to;
+        EXPECT_EQ(Finder::findAll("mTouchDownBtn").size(), Finder::findAll("mTouchUpBtn").size()) << from << to;
+        EXPECT_EQ(shop->getChildByName("mTouchUpBtn") == upper, kept) << from << to;
+        EXPECT_EQ(shop->getChildByName("mTouchDownBtn") == lower, kept) << from << to;
+    }
+}
+
 TEST_F(TwistedEggTest, TheTabOfThePageOnShowOnlyClicks) {
     open(TwistedEgg::kGunPage);
     drive.drag({360, 400}, {360, 700}, 1);

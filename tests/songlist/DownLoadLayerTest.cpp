@@ -58,6 +58,10 @@ TEST_F(DownLoadLayerTest, WarnsOfALongWaitAndStillTakesALateResult) {
     drive.expect("Loading...57%");
     drive.until(getLocalString("network_error"), 2);
     drive.expect(kCloseButton);
+    const Node* percent = drive.expect("Loading...57%");
+    EXPECT_TRUE(percent->isShown());
+    // A line of the 40-point warning is clear of the progress.
+    EXPECT_GE(drive.expect("error")->getWorldBounds().center().y - 20, percent->getWorldBounds().maxY());
 
     for (const auto& [detail, key] : {std::pair(6, "code1"), {22, "code2"}}) {
         screen->updataDownLoadSuccess(-3, detail);

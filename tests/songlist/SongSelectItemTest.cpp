@@ -1,6 +1,7 @@
 #include "songlist/SongSelectItem.h"
 
 #include "app/Names.h"
+#include "app/StringTable.h"
 #include "core/Clock.h"
 #include "gui/Place.h"
 #include "io/Addresses.h"
@@ -65,7 +66,7 @@ TEST_F(SongSelectItemTest, StartUnlocksAndPlaysOnceForTwoQuickPresses) {
     drive.expectNot("4321");
     JavaVm::get().record();
 
-    const Vec2 button = drive.expect("Unlock")->getWorldBounds().center();
+    const Vec2 button = drive.expect("Start")->getWorldBounds().center();
     drive.tap(button);
     drive.tap(button);
     EXPECT_EQ(started, std::vector{kPackaged});
@@ -185,6 +186,17 @@ TEST_F(TimeLockTest, CountsDownInTheLargestUnit) {
         row->updateRecord(lockFor(seconds));
         drive.expect(text);
     }
+}
+
+TEST_F(TimeLockTest, StartSaysPlayUntilTheRowIsRefreshed) {
+    const auto startSays = [](const char* key) { return "Start > " + getLocalString(key); };
+    lockFor(3600);
+    SongSelectItem* row = showRow(kPackaged);
+    drive.expect(startSays("play_Button"));
+    drive.expectNot(startSays("unlock_Button"));
+    row->updateRecord(song(kPackaged));
+    drive.expect(startSays("unlock_Button"));
+    drive.expectNot(startSays("play_Button"));
 }
 
 TEST_F(TimeLockTest, OpensOnlyWithTheNetworksTime) {

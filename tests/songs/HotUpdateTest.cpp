@@ -50,19 +50,53 @@ TEST_F(HotUpdate, FetchesChangedAndMissingFilesThenStoresTheVersion) {
     EXPECT_EQ(storedVersion(), 5);
 }
 
-TEST_F(HotUpdate, AListThatIsNotNewerFetchesNothing) {
+TEST_F(HotUpdate, AListThatIsNotNewerFetchesNothingAndAKilledUpdateLeavesNothing) {
     UpdateCheckManager::setVersionCode("english", 5);
+    const std::string leftOver = Files::getWritablePath() + "song/english.incoming/a";
+    Files::write(leftOver, std::string(1000, 'x'));
     EXPECT_EQ(check({{"checkList.html", kList}}), (States{1, 0}));
+    EXPECT_FALSE(Files::exists(leftOver));
 }
 
 TEST_F(HotUpdate, AFailedReplyLetsStartUpGoOn) {
     EXPECT_EQ(check({}), (States{1, 0}));
 }
 
-TEST_F(HotUpdate, TheThirdFailureOfAFileEndsTheCheck) {
+TEST_F(HotUpdate, TheThirdFailureOfAFileEndsTheCheckAndTakesBackWhatItStored) {
+    Files::write(pathOf("a"), "old");
     EXPECT_EQ(check({{"checkList.html", kList}, {"a", "new"}, {"c", "new"}}), (States{1, 2, -1}));
     EXPECT_EQ(requests, 1 + 1 + 3);
+    EXPECT_EQ(Files::read(pathOf("a")), "old");
     EXPECT_FALSE(Files::exists(pathOf("c")));
+    EXPECT_FALSE(Files::exists(Files::getWritablePath() + "song/english.incoming"));
+    EXPECT_EQ(storedVersion(), 0);
+}
+
+TEST_F(HotUpdate, AFileThatCannotBeStoredIsSkippedAndTriedAgainAtTheNextStart) {
+    Files::write(pathOf("a"), "old");
+    const std::string tooLarge(UpdateCheckManager::kMaxFileSize + 1, 'x');
+    EXPECT_EQ(check({{"checkList.html", kList}, {"a", tooLarge}, {"b", "new"}, {"c", "new"}}), (States{1, 2, 3}));
+    EXPECT_EQ(requests, 1 + 3);
+    EXPECT_EQ(Files::read(pathOf("a")), "old");
+    EXPECT_EQ(Files::read(pathOf("c")), "new");
+    EXPECT_EQ(storedVersion(), 0);
+}
+
+TEST_F(HotUpdate, TheFilesTogetherStayWithinTheirBudget) {
+    std::string list = R"({"versionCode":2,"checkList":[)";
+    std::map<std::string, std::string> files;
+    const std::string large(UpdateCheckManager::kMaxFileSize * 3 / 4, 'x');
+    for (int i = 0; i < 12; ++i) {
+        list += fmt::format(R"({}{{"name":"f{}"}})", i > 0 ? "," : "", i);
+        files[fmt::format("f{}", i)] = large;
+    }
+    files["checkList.html"] = list + "]}";
+    EXPECT_EQ(check(files), (States{1, 2, 3}));
+
+    std::int64_t total = 0;
+    for (const std::string& name : Files::list(pathOf(""))) total += Files::size(pathOf(name));
+    EXPECT_LE(total, UpdateCheckManager::kMaxTotalSize);
+    EXPECT_GE(total, UpdateCheckManager::kMaxTotalSize - UpdateCheckManager::kMaxFileSize);
     EXPECT_EQ(storedVersion(), 0);
 }
 
@@ -71,11 +105,18 @@ TEST(CheckList, KeepsOnlyWellFormedEntriesWithPlainNames) {
                              R"({"versionCode":5,"checkList":{"name":"a"}})"}) {
         EXPECT_TRUE(UpdateCheckManager::parseCheckList(text).entries.empty()) << text;
     }
+    const std::string tooLong(UpdateCheckManager::kMaxNameLength + 1, 'a');
     const auto list = UpdateCheckManager::parseCheckList(R"({"versionCode":5,"checkList":[3,{},{"name":7},{"name":""},
         {"name":".."},{"name":"../save"},{"name":"/etc/x"},{"name":"a?b"},{"name":"%2e"},{"name":"a\u0000"},
-        {"name":"a","code":"5"},{"name":"song_reward.csv","code":2}]})");
+        {"name":"a","code":"5"},{"name":")" + tooLong + R"("},{"name":"song_reward.csv","code":2}]})");
     ASSERT_EQ(list.entries.size(), 1u);
     EXPECT_EQ(list.entries[0].name, "song_reward.csv");
+
+    std::string many = R"({"versionCode":5,"checkList":[{"name":"x"})";
+    for (std::size_t i = 1; i <= UpdateCheckManager::kMaxFiles; ++i) many += fmt::format(R"(,{{"name":"n{}"}})", i);
+    const auto first = UpdateCheckManager::parseCheckList(many + "]}").entries;
+    ASSERT_EQ(first.size(), UpdateCheckManager::kMaxFiles);
+    EXPECT_EQ(first.back().name, fmt::format("n{}", UpdateCheckManager::kMaxFiles - 1));
 }
 
 }  // namespace

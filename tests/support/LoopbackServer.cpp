@@ -28,6 +28,12 @@ std::unique_ptr<httplib::Server> createSelfSignedServer() {
 LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& addRoutes, Kind kind)
     : mServer(kind == Kind::Plain ? std::make_unique<httplib::Server>() : createSelfSignedServer()) {
     setenv("no_proxy", kHost, 1);
+    // The log line of a request comes once its answer has been written.
+    mServer->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+        ++mAnswering;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    mServer->set_logger([this](const httplib::Request&, const httplib::Response&) { --mAnswering; });
     addRoutes(*mServer);
     mServer->set_keep_alive_max_count(1);  // An idle connection would hold up the destructor.
     mBase = fmt::format("{}://{}:{}/", kind == Kind::Plain ? "http" : "https", kHost, mServer->bind_to_any_port(kHost));
@@ -38,6 +44,15 @@ LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& addR
 LoopbackServer::~LoopbackServer() {
     mServer->stop();
     mThread.join();
+}
+
+void LoopbackServer::awaitQuiet() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (mAnswering > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // The thread still returns to its pool.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 void finishTransfers() {

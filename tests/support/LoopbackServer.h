@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +20,12 @@ public:
     /// Without a path, the base address, which ends with a slash.
     std::string url(const std::string& path = "") const { return mBase + path; }
 
+    /// Until no answer is being written, for 60 s at most. A process forked meanwhile could inherit a lock that a
+    /// thread of the server holds, such as the sanitizer's allocator's, and hang on it.
+    void awaitQuiet() const;
+
 private:
+    std::atomic<int> mAnswering = 0;
     std::unique_ptr<httplib::Server> mServer;
     std::string mBase;
     std::thread mThread;

@@ -1,33 +1,23 @@
+#include <cmath>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "art/Planners.h"
+#include "jobs/Documents.h"
 
 namespace bake {
 namespace {
 
 const std::set<std::string> kKeyable = {"x", "y", "scale", "scaleX", "scaleY", "rotation", "alpha"};
 
-std::string jsonText(std::string_view text) {
-    std::string json = "\"";
-    for (const char letter : text) {
-        json += letter == '"' || letter == '\\' ? std::string{'\\', letter} : std::string{letter};
-    }
-    return json + '"';
-}
+using rapidjson::Value;
 
-std::string jsonNumber(std::string_view text, const Location& where) {
-    return formatNumber(parseNumber(text, where));
-}
-
-/// The values are JSON already.
-std::string jsonObject(const Variables& members) {
-    std::vector<std::string> pairs;
-    for (const auto& [key, value] : members) {
-        pairs.push_back(fmt::format("{}: {}", jsonText(key), value));
-    }
-    return fmt::format("{{{}}}", fmt::join(pairs, ", "));
+/// Whole numbers stay integers, for readers that ask for one.
+Value jsonNumber(std::string_view text, const Location& where) {
+    const double number = parseNumber(text, where);
+    const bool isWhole = std::trunc(number) == number && std::abs(number) < 1e15;
+    return isWhole ? Value(static_cast<int64_t>(number)) : Value(number);
 }
 
 class ArmatureWriter {
@@ -45,28 +35,36 @@ public:
         }
     }
 
-    std::string json(const std::string& name) const {
-        Variables movements;
-        for (const Movement& movement : mMovements) {
-            Variables tracks;
+    std::string json(const std::string& name) {
+        auto& allocator = mDocument.GetAllocator();
+        Value movements(rapidjson::kObjectType);
+        for (Movement& movement : mMovements) {
+            Value tracks(rapidjson::kObjectType);
             for (const auto& [part, keys] : movement.tracks) {
-                tracks[part] = jsonObject(keys);
+                Value track(rapidjson::kObjectType);
+                for (const auto& [key, values] : keys) {
+                    track.AddMember(text(key), text(values), allocator);
+                }
+                tracks.AddMember(text(part), track, allocator);
             }
-            Variables members = movement.settings;
-            members["tracks"] = jsonObject(tracks);
-            movements[movement.name] = jsonObject(members);
+            movement.settings.AddMember("tracks", tracks, allocator);
+            movements.AddMember(text(movement.name), movement.settings, allocator);
         }
-        return jsonObject({{"name", jsonText(name)},
-                           {"parts", fmt::format("[{}]", fmt::join(mParts, ",\n"))},
-                           {"movements", jsonObject(movements)}});
+        mDocument.SetObject();
+        mDocument.AddMember("name", text(name), allocator);
+        mDocument.AddMember("parts", mParts, allocator);
+        mDocument.AddMember("movements", movements, allocator);
+        return writeJson(mDocument);
     }
 
 private:
     struct Movement {
         std::string name;
-        Variables settings;
-        std::map<std::string, Variables> tracks;
+        Value settings;
+        std::map<std::string, std::map<std::string, std::string>> tracks;
     };
+
+    Value text(const std::string& value) { return Value(value.c_str(), mDocument.GetAllocator()); }
 
     void requirePart(const std::string& name, const Location& where) const {
         if (!mPartNames.contains(name)) {
@@ -74,15 +72,18 @@ private:
         }
     }
 
-    std::string partValue(const std::string& key, const std::string& value, const Location& where) const {
+    Value partValue(const std::string& key, const std::string& value, const Location& where) {
         if (kKeyable.contains(key) || key == "fontSize") {
             return jsonNumber(value, where);
         }
         if (key == "color") {
-            return jsonText(mArt.kit.palette().color(value, where).text());
+            return text(mArt.kit.palette().color(value, where).text());
         }
         if (const std::vector<std::string> point = split(value, ','); key == "anchor" && point.size() == 2) {
-            return fmt::format("[{}, {}]", jsonNumber(point[0], where), jsonNumber(point[1], where));
+            Value anchor(rapidjson::kArrayType);
+            anchor.PushBack(jsonNumber(point[0], where), mDocument.GetAllocator());
+            anchor.PushBack(jsonNumber(point[1], where), mDocument.GetAllocator());
+            return anchor;
         }
         if (key == "picture") {
             mArt.requirePicture(value, where);
@@ -91,29 +92,32 @@ private:
         } else if (key != "text" && key != "blend") {
             throw Error(where, fmt::format("a part cannot have {}={}", key, value));
         }
-        return jsonText(value);
+        return text(value);
     }
 
     void addPart(const Statement& line) {
-        Variables members{{"name", jsonText(line.words[1])}};
+        Value part(rapidjson::kObjectType);
+        part.AddMember("name", text(line.words[1]), mDocument.GetAllocator());
         for (const auto& [key, value] : line.arguments()) {
-            members[key] = partValue(key, value, line.where);
+            Value member = partValue(key, value, line.where);
+            part.AddMember(text(key), member, mDocument.GetAllocator());
         }
         if (!mPartNames.insert(line.words[1]).second) {
             throw Error(line.where, fmt::format("there is a part '{}' already", line.words[1]));
         }
-        mParts.push_back(jsonObject(members));
+        mParts.PushBack(part, mDocument.GetAllocator());
     }
 
     void addMovement(const Statement& line) {
-        Variables settings;
+        Value settings(rapidjson::kObjectType);
         for (const auto& [key, value] : line.arguments()) {
             if (key != "loop" && key != "duration") {
                 throw Error(line.where, fmt::format("a movement has no '{}'", key));
             }
-            settings[key] = key == "loop" ? fmt::to_string(isTrue(value)) : jsonNumber(value, line.where);
+            Value setting = key == "loop" ? Value(isTrue(value)) : jsonNumber(value, line.where);
+            settings.AddMember(text(key), setting, mDocument.GetAllocator());
         }
-        mMovements.push_back({line.words[1], settings});
+        mMovements.push_back({line.words[1], std::move(settings)});
     }
 
     void addTrack(const Statement& line) {
@@ -125,12 +129,13 @@ private:
             if (!kKeyable.contains(key)) {
                 throw Error(line.where, fmt::format("'{}' cannot be keyed", key));
             }
-            mMovements.back().tracks[line.words[1]][key] = jsonText(fmt::to_string(fmt::join(split(keys, ','), " ")));
+            mMovements.back().tracks[line.words[1]][key] = fmt::to_string(fmt::join(split(keys, ','), " "));
         }
     }
 
     const Art& mArt;
-    std::vector<std::string> mParts;
+    rapidjson::Document mDocument;
+    Value mParts{rapidjson::kArrayType};
     std::set<std::string> mPartNames;
     std::vector<Movement> mMovements;
 };

@@ -2,6 +2,7 @@
 
 #include "art/Canvas.h"
 #include "art/Planners.h"
+#include "jobs/Documents.h"
 
 namespace bake {
 namespace {
@@ -72,7 +73,8 @@ void planFont(const Block& block, Art& art) {
 
 void planSheet(const Block& block, Art& art) {
     block.head.expect("sheet PATH");
-    std::string xml = "<plist><dict>\n";
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* frames = startPropertyList(document, "dict");
     std::vector<Cell> cells;
     int x = 0;
     int y = 0;
@@ -85,12 +87,11 @@ void planSheet(const Block& block, Art& art) {
             y = nextRow;
         }
         cells.push_back({drawing, x, y});
-        xml += fmt::format("  <key>{}</key><string>{} {} {} {}</string>\n", escapeXml(frame.words[1]), x, y,
-                           drawing.width, drawing.height);
+        addPropertyString(*frames, frame.words[1], fmt::format("{} {} {} {}", x, y, drawing.width, drawing.height));
         x += drawing.width + kFrameGap;
         nextRow = std::max(nextRow, y + drawing.height + kFrameGap);
     }
-    planAtlas(block.head.words[1], xml + "</dict></plist>\n", std::move(cells), block.head.where, art.plan);
+    planAtlas(block.head.words[1], printXml(document), std::move(cells), block.head.where, art.plan);
 }
 
 }  // namespace bake

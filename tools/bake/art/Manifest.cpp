@@ -149,8 +149,12 @@ std::vector<Statement> readManifest(const fs::path& file, const Palette& palette
 }
 
 std::string outputOf(const std::string& path) {
-    constexpr std::string_view kServed = "content:";
-    return path.starts_with(kServed) ? "content/" + path.substr(kServed.size()) : "assets/" + path;
+    for (const std::string_view tree : kTrees) {
+        if (path.starts_with(tree) && path.size() > tree.size() && path[tree.size()] == ':') {
+            return fmt::format("{}/{}", tree, std::string_view(path).substr(tree.size() + 1));
+        }
+    }
+    return "assets/" + path;
 }
 
 }  // namespace bake

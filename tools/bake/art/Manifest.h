@@ -25,7 +25,8 @@ struct Statement {
 /// A bad line is left out, and its error kept in the plan.
 std::vector<Statement> readManifest(const fs::path& file, const Palette& palette, Plan& plan);
 
-/// Where a manifest's path is baked: in the packaged assets, or after "content:" in the content folder.
+/// Where a manifest's path is baked: in the packaged assets, after "content:" in the content folder, or after
+/// "desktop:" among what an install gives the desktop (its icons).
 std::string outputOf(const std::string& path);
 
 }  // namespace bake

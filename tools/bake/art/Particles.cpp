@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/Planners.h"
+#include "jobs/Documents.h"
 
 namespace bake {
 namespace {
@@ -34,10 +35,12 @@ std::vector<Variables> emittersOf(const Statement& statement, const Art& art, in
     return all;
 }
 
-std::string toElement(const std::string& key, const std::string& value, double scale, const Art& art,
-                      const Location& where) {
+void addProperty(tinyxml2::XMLElement& dict, const std::string& key, const std::string& value, double scale,
+                 const Art& art, const Location& where) {
     if (kSwitches.contains(key)) {
-        return isTrue(value) ? "<true/>" : "<false/>";
+        dict.InsertNewChildElement("key")->SetText(key.c_str());
+        dict.InsertNewChildElement(isTrue(value) ? "true" : "false");
+        return;
     }
     std::vector<std::string> items = split(value, ',');
     for (std::string& item : items) {
@@ -51,7 +54,7 @@ std::string toElement(const std::string& key, const std::string& value, double s
             throw Error(where, fmt::format("an emitter cannot have {}={}", key, value));
         }
     }
-    return fmt::format("<string>{}</string>", escapeXml(fmt::to_string(fmt::join(items, " "))));
+    addPropertyString(dict, key, fmt::to_string(fmt::join(items, " ")));
 }
 
 }  // namespace
@@ -59,17 +62,17 @@ std::string toElement(const std::string& key, const std::string& value, double s
 void planParticles(const Block& block, Art& art) {
     const Statement& statement = block.head;
     statement.expect("particles PATH PRESET ...");
-    std::string xml = "<plist><array>\n";
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* emitters = startPropertyList(document, "array");
     for (Variables& emitter : emittersOf(statement, art)) {
         const double scale = emitter.contains("scale") ? parseNumber(emitter["scale"], statement.where) : 1;
         emitter.erase("scale");
-        xml += "<dict>\n";
+        tinyxml2::XMLElement* dict = emitters->InsertNewChildElement("dict");
         for (const auto& [key, value] : emitter) {
-            xml += fmt::format("  <key>{}</key>{}\n", key, toElement(key, value, scale, art, statement.where));
+            addProperty(*dict, key, value, scale, art, statement.where);
         }
-        xml += "</dict>\n";
     }
-    art.plan.addFile(statement.where, outputOf(statement.words[1]), xml + "</array></plist>\n");
+    art.plan.addFile(statement.where, outputOf(statement.words[1]), printXml(document));
 }
 
 }  // namespace bake

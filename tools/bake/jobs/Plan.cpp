@@ -1,5 +1,7 @@
 #include "jobs/Plan.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace bake {
@@ -16,9 +18,11 @@ Hash& Hash::add(std::string_view bytes) {
 
 void Plan::add(Job job) {
     for (const std::string& output : job.outputs) {
-        const bool inside = output.starts_with("assets/") || output.starts_with("content/");
+        const bool inside = std::ranges::any_of(kTrees, [&](std::string_view tree) {
+            return output.starts_with(tree) && output.size() > tree.size() && output[tree.size()] == '/';
+        });
         if (!inside || fs::path(output).lexically_normal() != output || output.find("//") != output.npos) {
-            throw Error(job.where, fmt::format("'{}' is not a plain path in assets/ or content/", output));
+            throw Error(job.where, fmt::format("'{}' is not a plain path in assets/, content/ or desktop/", output));
         }
         if (const auto [owner, added] = mOwners.emplace(output, job.where); !added) {
             throw Error(job.where, fmt::format("'{}' is already defined at {}", output, owner->second.text()));

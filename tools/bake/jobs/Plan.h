@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,8 +11,12 @@
 // Then the jobs whose hash changed, or whose outputs are missing, run in parallel and in any order.
 //  - A hash covers everything that decides the outputs: the sources' content, never a time or an absolute path, and a
 //    version constant of the job's kind, raised by hand when its code makes different results.
-//  - Outputs are relative to the build folder and begin with "assets/" or "content/". Other files there are removed.
+//  - Outputs are relative to the build folder and begin with "assets/", "content/" or "desktop/". Other files there are
+//    removed.
 namespace bake {
+
+/// The folders that outputs lie in.
+inline constexpr std::array<std::string_view, 3> kTrees = {"assets", "content", "desktop"};
 
 class Hash {
 public:

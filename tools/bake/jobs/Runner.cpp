@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -70,9 +72,44 @@ private:
     std::mutex mMutex;
 };
 
+/// A live count of the jobs done, for a terminal: a build log gets the summary alone.
+class Progress {
+public:
+    explicit Progress(size_t total) : mTotal(total), mShown(total > 0 && isatty(STDOUT_FILENO)) { show(); }
+
+    void finishedOne() {
+        const std::scoped_lock lock(mMutex);
+        ++mDone;
+        const auto now = std::chrono::steady_clock::now();
+        if (mDone == mTotal || now - mLastShown > std::chrono::milliseconds(100)) {
+            mLastShown = now;
+            show();
+        }
+    }
+
+    /// Clears the count's line.
+    void close() {
+        if (mShown) fmt::print("\r\033[K");
+        std::fflush(stdout);
+    }
+
+private:
+    void show() {
+        if (!mShown) return;
+        fmt::print("\r-- baking {} of {}", mDone, mTotal);
+        std::fflush(stdout);
+    }
+
+    size_t mTotal;
+    size_t mDone = 0;
+    bool mShown;
+    std::chrono::steady_clock::time_point mLastShown;
+    std::mutex mMutex;
+};
+
 size_t removeStale(const Plan& plan, const fs::path& folder) {
     size_t removed = 0;
-    for (const char* tree : {"assets", "content"}) {
+    for (const std::string_view tree : kTrees) {
         for (const fs::path& file : listFiles(folder / tree)) {
             if (!plan.makes(file.lexically_relative(folder).string())) {
                 removed += fs::remove(file);
@@ -142,7 +179,12 @@ Outcome runPlan(const Plan& plan, const fs::path& folder) {
     Outcome outcome{.removed = complete ? removeStale(plan, folder) : 0};
     const std::vector<const Job*> due = dueJobs(plan, folder, stamps);
     outcome.errors.resize(due.size());
-    inParallel(due.size(), [&](size_t index) { outcome.errors[index] = runJob(*due[index], folder, stamps); });
+    Progress progress(due.size());
+    inParallel(due.size(), [&](size_t index) {
+        outcome.errors[index] = runJob(*due[index], folder, stamps);
+        progress.finishedOne();
+    });
+    progress.close();
     outcome.baked = std::erase(outcome.errors, "");
     outcome.errors.insert(outcome.errors.begin(), plan.errors().begin(), plan.errors().end());
     if (complete) {

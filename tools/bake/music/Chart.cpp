@@ -18,14 +18,6 @@ constexpr int kTilesBetweenSpecials = 7;
 enum class Special : char { Gold = '1', Speed = '2', Move = '3', Scale = '4' };
 constexpr std::array kSpecialCycle = {Special::Gold, Special::Scale, Special::Move, Special::Gold, Special::Speed};
 
-/// A held note makes a long tile, which ends early enough to leave time for the way to the next.
-int tileLength(const Note& note) {
-    if (note.length < 3 * kEighth) {
-        return std::min(note.length, kEighth);
-    }
-    return std::min(note.length * 3 / 4 / kEighth * kEighth, kLongestTile);
-}
-
 std::string soundName(int key) {
     constexpr std::array kNames = {"c", "#c", "d", "#d", "e", "f", "#f", "g", "#g", "a", "#a", "b"};
     const int octave = std::clamp(key / kOctave - 4, 1, 4);
@@ -80,6 +72,13 @@ std::string noteString(std::string_view name, int ticks) {
 }
 
 }  // namespace
+
+int tileLength(const Note& note) {
+    if (note.length < 3 * kEighth) {
+        return std::min(note.length, kEighth);
+    }
+    return std::min(note.length * 3 / 4 / kEighth * kEighth, kLongestTile);
+}
 
 std::vector<Tile> chooseTiles(const Score& score, const Timeline& timeline) {
     std::vector<Tile> tiles;

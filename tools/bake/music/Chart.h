@@ -13,6 +13,9 @@ struct Tile {
     std::string name;
 };
 
+/// A held note makes a long tile, which ends early enough to leave time for the way to the next.
+int tileLength(const Note& note);
+
 /// A tile for each note of the lead but the quickest ornaments. Never empty.
 std::vector<Tile> chooseTiles(const Score& score, const Timeline& timeline);
 

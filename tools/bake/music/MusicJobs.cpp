@@ -1,6 +1,7 @@
 #include "music/MusicJobs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -15,31 +16,44 @@ namespace {
 
 /// Of the studio and the encoders. The arranger needs none, since what it makes is hashed.
 constexpr int kVersion = 1;
+/// A preview runs whole bars, as near to this as the tempo allows, and never outside 12 to 18 s.
 constexpr double kPreviewSeconds = 15;
+constexpr double kShortestPreview = 12;
+constexpr double kLongestPreview = 18;
+constexpr double kPreviewFade = 0.4;
 constexpr double kCostPerSecond = 0.04;
 /// The one song whose preview the game plays from the package.
 constexpr int kPackagedPreviewId = 2087;
 
 Hash hashOf(const Performance& performance) {
-    Hash hash;
-    const auto add = [&](std::initializer_list<double> values) {
-        hash.add({reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(double)});
-    };
-    add({kVersion, performance.seconds, performance.fadeSeconds, performance.loudness});
-    for (const auto& [instrument, placement, strokes] : performance.tracks) {
-        hash.add(instrument.program).add(instrument.isKit);
-        add({placement.level, placement.pan, placement.reverb});
-        for (const Stroke& stroke : strokes) {
-            add({stroke.start, stroke.length, static_cast<double>(stroke.key), static_cast<double>(stroke.velocity)});
-        }
-    }
-    return hash;
+    return fingerprint(performance).add(kVersion);
 }
 
-/// The first tune that the whole band plays, or else the first.
-double previewStart(const Score& score, const Timeline& timeline) {
-    const auto rank = [](const Section& section) { return section.notes.empty() ? 0 : std::min(section.energy, 2); };
-    return score.seconds(std::ranges::max_element(timeline.sections, {}, rank)->notes.front().start);
+struct Excerpt {
+    double start = 0;
+    double seconds = 0;
+};
+
+/// From the first chorus, its upbeat included, to the bar line nearest to the preview's length.
+Excerpt chooseExcerpt(const Score& score, const Timeline& timeline) {
+    const auto isChorus = [](const Section& section) {
+        return section.isTune() && (section.kind == SectionKind::Chorus || section.kind == SectionKind::Last);
+    };
+    auto chorus = std::ranges::find_if(timeline.sections, isChorus);
+    if (chorus == timeline.sections.end()) {
+        chorus = std::ranges::find_if(timeline.sections, &Section::isTune);
+    }
+    const double start = score.seconds(std::min(chorus->start, chorus->notes.front().start));
+    const double downbeat = score.seconds(chorus->start);
+    const double bar = score.seconds(timeline.barLength);
+    double end = downbeat + std::max(1.0, std::round((start + kPreviewSeconds - downbeat) / bar)) * bar;
+    while (end - start > kLongestPreview) {
+        end -= bar;
+    }
+    while (end - start < kShortestPreview) {
+        end += bar;
+    }
+    return {start, end - start};
 }
 
 void planAudio(Plan& plan, const Score& score, const Timeline& timeline) {
@@ -50,19 +64,19 @@ void planAudio(Plan& plan, const Score& score, const Timeline& timeline) {
         outputs.push_back(fmt::format("assets/cv/{}r.mp3", score.id));
     }
     const Performance performance = arrange(score, timeline);
-    const double start = previewStart(score, timeline);
-    const auto run = [performance, start, where = score.where](const std::vector<fs::path>& paths) {
+    const Excerpt chosen = chooseExcerpt(score, timeline);
+    const auto run = [performance, chosen, where = score.where](const std::vector<fs::path>& paths) {
         const Sound song = record(performance, where);
         writeSound(paths[0], song);
-        Sound preview = excerpt(song, start, kPreviewSeconds);
-        fade(preview, 0.01, 1.5);
+        Sound preview = excerpt(song, chosen.start, chosen.seconds);
+        fade(preview, 0.01, kPreviewFade);
         for (size_t index = 1; index < paths.size(); ++index) {
             writeSound(paths[index], preview);
         }
     };
     plan.add({.where = score.where,
               .outputs = outputs,
-              .hash = hashOf(performance).add(fmt::format("{} {}", start, kPreviewSeconds)),
+              .hash = hashOf(performance).add(fmt::format("{} {} {}", chosen.start, chosen.seconds, kPreviewFade)),
               .run = run,
               .cost = performance.seconds * kCostPerSecond});
 }

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "music/synth/Voices.h"
+
 namespace bake {
 namespace {
 
@@ -27,6 +29,18 @@ const Names kPrograms = {
 
 const Names kKits = {{"standard", 0}, {"power", 16}, {"electronic", 24}, {"machine", 25}};
 
+/// The baker's own voices, for the electronic styles.
+const Names kVoices = {
+    {"saw-lead", kSawLead}, {"square-lead", kSquareLead}, {"supersaw", kSupersaw}, {"pluck", kPluck},
+    {"analog-bass", kAnalogBass}, {"sub-bass", kSubBass}, {"acid-bass", kAcidBass}, {"reese-bass", kReeseBass},
+    {"analog-pad", kAnalogPad}, {"string-machine", kStringMachine}, {"fm-bell", kFmBell},
+    {"chip-pulse", kChipPulse}, {"chip-triangle", kChipTriangle}, {"lofi-keys", kLofiKeys},
+};
+
+const Names kKitVoices = {
+    {"analog-kit", kAnalogKit}, {"dance-kit", kDanceKit}, {"breakbeat-kit", kBreakbeatKit}, {"chip-kit", kChipKit},
+};
+
 const Names kDrums = {
     {"kick", 36}, {"stick", 37}, {"snare", 38}, {"clap", 39}, {"hat", 42}, {"low-tom", 43}, {"open-hat", 46},
     {"mid-tom", 47}, {"crash", 49}, {"high-tom", 50}, {"ride", 51}, {"tambourine", 54}, {"cowbell", 56},
@@ -42,8 +56,6 @@ const std::map<std::string_view, std::vector<int>> kChordKinds = {
 
 constexpr std::array<int, 7> kLetterSemitones = {9, 11, 0, 2, 4, 5, 7};
 constexpr int kMiddleC = 60;
-constexpr int kLowestKey = 21;
-constexpr int kHighestKey = 108;
 
 bool take(std::string_view& text, char expected) {
     const bool found = text.starts_with(expected);
@@ -170,16 +182,35 @@ Chord parseChord(std::string_view name, const Location& where) {
 }
 
 Instrument parseInstrument(std::string_view name, const Location& where) {
+    if (const auto voice = kVoices.find(name); voice != kVoices.end()) {
+        return {.voice = voice->second};
+    }
     return {.program = lookUp(kPrograms, name, "instrument", where)};
 }
 
 Instrument parseKit(std::string_view name, const Location& where) {
+    if (const auto voice = kKitVoices.find(name); voice != kKitVoices.end()) {
+        return {.isKit = true, .voice = voice->second};
+    }
     return {.program = lookUp(kKits, name, "drum kit", where), .isKit = true};
 }
 
 std::optional<int> findDrum(std::string_view name) {
     const auto found = kDrums.find(name);
     return found == kDrums.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<std::string_view> drumNames() {
+    std::vector<std::pair<int, std::string_view>> drums;
+    for (const auto& [name, key] : kDrums) {
+        drums.emplace_back(key, name);
+    }
+    std::ranges::sort(drums);
+    std::vector<std::string_view> names;
+    for (const auto& drum : drums) {
+        names.push_back(drum.second);
+    }
+    return names;
 }
 
 }  // namespace bake

@@ -13,6 +13,8 @@ constexpr int kEighth = 12;
 constexpr int kSixteenth = kEighth / 2;
 constexpr int kBeat = kEighth * 2;
 constexpr int kOctave = 12;
+constexpr int kLowestKey = 21;
+constexpr int kHighestKey = 108;
 
 struct Note {
     int start = 0;
@@ -40,9 +42,11 @@ struct Melody {
     void append(std::string_view word, const Signature& signature, const Location& where);
 };
 
+/// A program of the sound font, or one of the baker's own voices (see synth/Voices.h) when `voice` is not 0.
 struct Instrument {
     int program = 0;
     bool isKit = false;
+    int voice = 0;
 
     bool operator==(const Instrument&) const = default;
 };
@@ -54,5 +58,7 @@ Instrument parseInstrument(std::string_view name, const Location& where);
 Instrument parseKit(std::string_view name, const Location& where);
 /// The key of a drum in every kit.
 std::optional<int> findDrum(std::string_view name);
+/// Every drum that `findDrum` knows, in the order of their keys.
+std::vector<std::string_view> drumNames();
 
 }  // namespace bake

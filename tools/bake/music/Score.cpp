@@ -92,6 +92,13 @@ Strain parseStrain(const std::vector<Line>& lines, const Signature& signature, i
     return strain;
 }
 
+const std::map<std::string_view, SectionKind> kTuneKinds = {
+    {"verse", SectionKind::Verse},
+    {"chorus", SectionKind::Chorus},
+    {"bridge", SectionKind::Bridge},
+    {"last", SectionKind::Last},
+};
+
 std::vector<Pass> parseForm(const Line& line, const Score& score, int transposition) {
     std::vector<Pass> form;
     for (const std::string& word : split(line.text, ' ')) {
@@ -100,15 +107,17 @@ std::vector<Pass> parseForm(const Line& line, const Score& score, int transposit
             continue;
         }
         if (word == "break" && !form.empty() && !form.back().strain.empty()) {
-            form.push_back({});
+            form.push_back({.transposition = transposition});
             continue;
         }
-        const std::string name = word.substr(0, 1);
         const bool hasGuest = word.ends_with('*');
-        if (!score.strains.contains(name) || word.size() != (hasGuest ? 3u : 2u) || word[1] < '1' || word[1] > '3') {
-            throw Error(line.where, fmt::format("\"{}\" is not a strain and an energy, such as A2 or B3*", word));
+        const size_t colon = word.find(':');
+        const auto kind = kTuneKinds.find(std::string_view(word).substr(0, colon));
+        const std::string name = colon == std::string::npos ? "" : word.substr(colon + 1, 1);
+        if (kind == kTuneKinds.end() || !score.strains.contains(name) || word.size() != colon + (hasGuest ? 3u : 2u)) {
+            throw Error(line.where, fmt::format("\"{}\" is not a kind and a strain, such as verse:A or last:B*", word));
         }
-        form.push_back({name, word[1] - '0', hasGuest, transposition});
+        form.push_back({name, kind->second, hasGuest, transposition});
     }
     if (form.empty() || form.back().strain.empty()) {
         throw Error(line.where, "the form must end with a strain");
@@ -137,9 +146,20 @@ void takeBand(Score& score, Fields& fields, const Styles& styles) {
     score.lead = parseInstrument(lead.text, lead.where);
     const Line guest = fields.take("guest");
     score.guest = parseInstrument(guest.text, guest.where);
+    const Line counter = fields.take("counter", guest.text.c_str());
+    score.counter = parseInstrument(counter.text, counter.where);
 }
 
 }  // namespace
+
+int energyOf(SectionKind kind) {
+    switch (kind) {
+        case SectionKind::Chorus:
+        case SectionKind::Break: return 2;
+        case SectionKind::Last: return 3;
+        default: return 1;
+    }
+}
 
 Score readScore(const fs::path& path, const Styles& styles) {
     Score score{.where = {path.string()}};

@@ -18,10 +18,17 @@ struct Strain {
     int length = 0;
 };
 
-/// One entry of the form: a strain, or, without a name, a break for the band alone.
+/// What a stretch of the song is for. The band's patterns name the kinds in which they play, by the letters
+/// i v c b l k o; the ones with a tune are the four in the middle.
+enum class SectionKind { Intro, Verse, Chorus, Bridge, Last, Break, Outro };
+
+/// 1 calm to 3 climax: the dynamics of a kind.
+int energyOf(SectionKind kind);
+
+/// One entry of the form: a strain, or, without a name, a break for the band alone that drops a pick-up.
 struct Pass {
     std::string strain;
-    int energy = 1;
+    SectionKind kind = SectionKind::Break;
     bool hasGuest = false;
     int transposition = 0;
 };
@@ -37,6 +44,8 @@ struct Score {
     Style style;
     Instrument lead;
     Instrument guest;
+    /// Answers the lead in its rests in later passes.
+    Instrument counter;
     std::map<std::string, Strain> strains;
     std::vector<Pass> form;
 

@@ -3,28 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "music/Biquad.h"
+
 namespace bake {
 namespace {
 
 /// Keeps the tails of filters out of the denormal range, where arithmetic is very slow.
 constexpr float kHum = 1e-12f;
 
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double first = 0;
-    double second = 0;
-
-    double operator()(double in) {
-        const double out = b0 * in + first;
-        first = b1 * in - a1 * out + second;
-        second = b2 * in - a2 * out;
-        return out;
-    }
-};
-
 // The two stages of ITU-R BS.1770's K-weighting, at 44.1 kHz.
-constexpr Biquad kHighShelf = {1.53084123, -2.65098000, 1.16907908, -1.66365511, 0.71259543};
-constexpr Biquad kHighPass = {1, -2, 1, -1.98916967, 0.98919904};
+constexpr Biquad kHighShelf = {
+    .b0 = 1.53084123, .b1 = -2.65098000, .b2 = 1.16907908, .a1 = -1.66365511, .a2 = 0.71259543};
+constexpr Biquad kHighPass = {.b0 = 1, .b1 = -2, .b2 = 1, .a1 = -1.98916967, .a2 = 0.98919904};
 
 std::optional<double> meanAbove(const std::vector<double>& powers, double gate) {
     double sum = 0;
@@ -138,23 +128,6 @@ void reverberateInto(Sound& target, const Sound& send) {
         for (size_t frame = 0; frame < target.frames(); ++frame) {
             target.channels[side][frame] += hall(send.channels[side][frame]);
         }
-    }
-}
-
-void amplifyWithin(Sound& sound, float gain, float ceiling) {
-    const float attackStep = gain / (0.005f * kSampleRate);
-    const float releaseStep = gain / (0.15f * kSampleRate);
-    auto& [left, right] = sound.channels;
-    std::vector<float> gains(sound.frames());
-    float current = gain;
-    for (size_t frame = gains.size(); frame-- > 0;) {
-        const float peak = std::max({std::abs(left[frame]), std::abs(right[frame]), kHum});
-        gains[frame] = current = std::min({gain, ceiling / peak, current + attackStep});
-    }
-    for (size_t frame = 0; frame < gains.size(); ++frame) {
-        current = std::min(gains[frame], current + releaseStep);
-        left[frame] *= current;
-        right[frame] *= current;
     }
 }
 

@@ -29,8 +29,6 @@ std::optional<double> measureLoudness(const Sound& sound);
 void mixInto(Sound& target, const Sound& source, float gain, double pan = 0);
 /// Adds the reverberation of `send`, without `send` itself.
 void reverberateInto(Sound& target, const Sound& send);
-/// Applies `gain`, easing it down around each peak that would pass `ceiling`. Nothing is delayed.
-void amplifyWithin(Sound& sound, float gain, float ceiling);
 void fade(Sound& sound, double inSeconds, double outSeconds);
 Sound excerpt(const Sound& sound, double start, double seconds);
 

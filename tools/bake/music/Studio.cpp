@@ -1,18 +1,24 @@
 #include "music/Studio.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 
 #include <fluidsynth.h>
+#include <fmt/format.h>
+
+#include "music/Master.h"
+#include "music/Mixer.h"
+#include "music/synth/Voices.h"
 
 namespace bake {
 namespace {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+constexpr const char* kSoundFont = "/usr/share/sounds/sf3/MuseScore_General_Full.sf3";
 constexpr int kKitBank = 128;
-/// Leaves room for the overshoot of MP3 coding.
-constexpr double kCeiling = -2;
+/// In dB of true peak, on the decoded MP3.
+constexpr double kCeiling = -1;
 
 /// Decoding all of the compressed sound font takes long, so samples are loaded only when an instrument is chosen.
 class Synth {
@@ -26,7 +32,7 @@ public:
         mSynth.reset(new_fluid_synth(mSettings.get()));
         mFont = fluid_synth_sfload(mSynth.get(), kSoundFont, 0);
         if (mFont == FLUID_FAILED) {
-            throw Error({kSoundFont}, "cannot be loaded; it comes with the package musescore-general-soundfont-small");
+            throw Error({kSoundFont}, "cannot be loaded; it comes with the package musescore-general-soundfont");
         }
     }
 
@@ -74,6 +80,9 @@ private:
     int mFont = 0;
 };
 
+/// Raised by hand whenever the studio's code makes different sounds.
+constexpr int kStudioVersion = 4;
+
 /// Synths share decoded samples for as long as one of them uses them. This one holds on to every instrument, so that
 /// each is decoded once a run.
 void keepLoaded(Instrument instrument) {
@@ -91,31 +100,72 @@ float gainFor(const Sound& sound, double loudness, const Location& where) {
     return decibelsToGain(loudness - *measured);
 }
 
+/// The tracks that `chosen` picks, mastered as a whole song when `asSong`.
+Sound recordTracks(const Performance& performance, const std::function<bool(const Track&)>& chosen, bool asSong,
+                   const Location& where) {
+    const auto plays = [&](const Track& track) { return !track.strokes.empty() && chosen(track); };
+    // First, so that the library's one-time set-up happens under the keeper's lock.
+    for (const Track& track : performance.tracks) {
+        if (plays(track) && track.instrument.voice == 0) {
+            keepLoaded(track.instrument);
+        }
+    }
+    Synth synth;
+    const size_t frames = toFrames(performance.seconds);
+    Mixer mixer(performance, frames);
+    Sound take(frames);
+    for (const Track& track : performance.tracks) {
+        if (!plays(track)) {
+            continue;
+        }
+        if (track.instrument.voice != 0) {
+            playVoice(track, take);
+        } else {
+            synth.play(track, take);
+        }
+        mixer.add(track, take, gainFor(take, track.placement.level, where));
+    }
+    Sound mix = mixer.finish();
+    fade(mix, 0, performance.fadeSeconds);
+    master(mix, performance.loudness, kCeiling, asSong, where);
+    return mix;
+}
+
 }  // namespace
 
 Sound record(const Performance& performance, const Location& where) {
-    // First, so that the library's one-time set-up happens under the keeper's lock.
-    for (const Track& track : performance.tracks) {
-        keepLoaded(track.instrument);
+    return recordTracks(
+        performance, [](const Track&) { return true; }, true, where);
+}
+
+Sound recordPart(const Performance& performance, std::string_view part, const Location& where) {
+    if (std::ranges::none_of(performance.tracks, [&](const Track& track) { return track.part == part; })) {
+        throw Error(where, fmt::format("no track plays the {}", part));
     }
-    Synth synth;
-    Sound mix(toFrames(performance.seconds));
-    Sound send(mix.frames());
-    Sound take(mix.frames());
-    for (const Track& track : performance.tracks) {
-        if (track.strokes.empty()) {
-            continue;
+    return recordTracks(
+        performance, [&](const Track& track) { return track.part == part; }, false, where);
+}
+
+Sound recordAccompaniment(const Performance& performance, const Location& where) {
+    const auto accompanies = [](const Track& track) { return track.part != "lead" && track.part != "guest"; };
+    return recordTracks(performance, accompanies, false, where);
+}
+
+Hash fingerprint(const Performance& performance) {
+    Hash hash;
+    const auto add = [&](std::initializer_list<double> values) {
+        hash.add({reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(double)});
+    };
+    add({kStudioVersion, performance.seconds, performance.fadeSeconds, performance.loudness, performance.tempo});
+    hash.add(performance.duck);
+    for (const auto& [instrument, placement, strokes, part] : performance.tracks) {
+        hash.add(instrument.program).add(instrument.isKit).add(instrument.voice).add(part);
+        add({placement.level, placement.pan, placement.reverb, placement.delay});
+        for (const Stroke& stroke : strokes) {
+            add({stroke.start, stroke.length, static_cast<double>(stroke.key), static_cast<double>(stroke.velocity)});
         }
-        synth.play(track, take);
-        const Placement& placement = track.placement;
-        const float gain = gainFor(take, placement.level, where);
-        mixInto(mix, take, gain, placement.pan);
-        mixInto(send, take, gain * static_cast<float>(placement.reverb));
     }
-    reverberateInto(mix, send);
-    fade(mix, 0, performance.fadeSeconds);
-    amplifyWithin(mix, gainFor(mix, performance.loudness, where), decibelsToGain(kCeiling));
-    return mix;
+    return hash;
 }
 
 }  // namespace bake

@@ -6,23 +6,36 @@
 
 namespace bake {
 
+enum class SectionKind;
+
 enum class Role { Bass, Chords, Arpeggio, Pad, Drum };
 
-/// What one member of the band plays, over and over, in the sections whose energy is listed.
+/// What one member of the band plays, over and over, in the sections of the kinds listed.
 struct Pattern {
     Role role = Role::Drum;
     Instrument instrument;
     int drum = 0;
-    std::string energies;
+    std::string kinds;  // letters of "ivcblko": intro, verse, chorus, bridge, last chorus, break, outro
     std::string steps;  // a character a sixteenth, for one bar or several
+
+    bool playsIn(SectionKind kind) const;
 };
+
+/// Where a fill falls: before a chorus, at the end of a phrase, before the bridge, at the end of the song.
+enum class FillKind { Chorus, Phrase, Bridge, Ending };
+
+/// A drum a sixteenth, or none.
+using Fill = std::vector<std::optional<int>>;
 
 struct Style {
     int barLength = 0;
     Instrument kit;
+    /// The band makes way for the kick, as dance music does.
+    bool ducks = false;
     std::vector<Pattern> patterns;
-    /// The last sixteenths of every section: a drum, or none.
-    std::vector<std::optional<int>> fill;
+    std::map<FillKind, Fill> fills;
+    /// Rises through the last bars of a break; none if unset.
+    std::optional<Instrument> riser;
 };
 
 using Styles = std::map<std::string, Style>;

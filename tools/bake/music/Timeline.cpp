@@ -1,38 +1,70 @@
 #include "music/Timeline.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "music/Chart.h"
 
 namespace bake {
 namespace {
 
-constexpr int kTurnaroundBars = 2;
-/// Longer than the twelve beats of rests that drop a pick-up, even with an upbeat taken off.
-constexpr int kBreakLength = 15 * kBeat;
+/// The game drops a pick-up after this much time without tiles.
+constexpr int kPickUpRest = 12 * kBeat;
+/// The tiles start after this many beats of the band alone.
+constexpr int kLeastOpening = 4 * kBeat;
+constexpr int kMostOpening = 8 * kBeat;
 /// The band plays on under the reward that follows the last tile.
 constexpr double kOutroSeconds = 3.2;
 
 class Builder {
 public:
-    explicit Builder(const Score& score) : mScore(score), mTurnaround(kTurnaroundBars * score.style.barLength) {}
+    explicit Builder(const Score& score) : mScore(score), mBar(score.style.barLength) { mTimeline.barLength = mBar; }
 
     Timeline build() {
         const std::vector<Pass>& form = mScore.form;
-        addTurnarounds(Section::Kind::Intro, form.front(), 1, mTurnaround);
+        addBand(SectionKind::Intro, form.front(), introBars());
         for (size_t index = 0; index < form.size(); ++index) {
             if (form[index].strain.empty()) {
-                addTurnarounds(Section::Kind::Break, form[index + 1], 2, kBreakLength);
+                addBand(SectionKind::Break, form[index + 1], breakBars(form[index + 1]));
             } else {
                 addTune(form[index]);
             }
         }
-        addTurnarounds(Section::Kind::Outro, form.back(), 2, static_cast<int>(kOutroSeconds / mScore.seconds(1)));
+        const int outroBars = static_cast<int>(std::ceil(kOutroSeconds / mScore.seconds(mBar)));
+        addBand(SectionKind::Outro, form.back(), outroBars);
         return std::move(mTimeline);
     }
 
 private:
     const Strain& strainOf(const Pass& pass) const { return mScore.strains.at(pass.strain); }
 
-    /// Appends the chords of a strain from tick `from` to its end.
+    /// Where the first note of a pass lies against its first downbeat: below 0 for an upbeat.
+    int firstNote(const Pass& pass) const { return strainOf(pass).notes.front().start; }
+
+    /// As many bars as keep the opening within its beats.
+    int introBars() const {
+        const int first = firstNote(mScore.form.front());
+        int bars = 1;
+        while ((bars + 1) * mBar + first <= kMostOpening) {
+            ++bars;
+        }
+        while (bars * mBar + first < kLeastOpening) {
+            ++bars;
+        }
+        return bars;
+    }
+
+    /// Just long enough that no tile falls for the rest that drops a pick-up.
+    int breakBars(const Pass& next) const {
+        int lastTileEnd = mNow;
+        for (const Note& note : mTimeline.sections.back().notes) {
+            lastTileEnd = note.start + tileLength(note);
+        }
+        const int rest = mNow - lastTileEnd + firstNote(next);
+        return std::max(1, (kPickUpRest - rest + mBar - 1) / mBar);
+    }
+
+    /// Appends the chords of a strain from tick `from` to its end, starting with the one in force there.
     void addChords(const Pass& pass, int from) {
         for (ChordChange change : strainOf(pass).chords) {
             change.start = mNow + std::max(0, change.start - from);
@@ -45,17 +77,18 @@ private:
         mNow += strainOf(pass).length - from;
     }
 
-    /// The band alone, on the last bars of a strain.
-    void addTurnarounds(Section::Kind kind, const Pass& pass, int energy, int leastLength) {
+    /// The band alone, on the last bars of a strain: they lead into its start.
+    void addBand(SectionKind kind, const Pass& pass, int bars) {
         const int start = mNow;
-        while (mNow - start < leastLength) {
-            addChords(pass, strainOf(pass).length - mTurnaround);
+        const int strainBars = strainOf(pass).length / mBar;
+        for (int left = bars; left > 0; left -= std::min(left, strainBars)) {
+            addChords(pass, strainOf(pass).length - std::min(left, strainBars) * mBar);
         }
-        mTimeline.sections.push_back({.kind = kind, .start = start, .end = mNow, .energy = energy});
+        mTimeline.sections.push_back({.kind = kind, .pass = passOf(kind), .start = start, .end = mNow});
     }
 
     void addTune(const Pass& pass) {
-        Section section{.start = mNow, .energy = pass.energy, .hasGuest = pass.hasGuest};
+        Section section{.kind = pass.kind, .pass = passOf(pass.kind), .start = mNow, .hasGuest = pass.hasGuest};
         for (const Note& note : strainOf(pass).notes) {
             section.notes.push_back({mNow + note.start, note.length, note.key + pass.transposition});
         }
@@ -63,6 +96,10 @@ private:
         addChords(pass, 0);
         section.end = mNow;
         mTimeline.sections.push_back(std::move(section));
+    }
+
+    int passOf(SectionKind kind) const {
+        return static_cast<int>(std::ranges::count(mTimeline.sections, kind, &Section::kind));
     }
 
     void makeWayForUpbeat(int start) {
@@ -74,7 +111,7 @@ private:
     }
 
     const Score& mScore;
-    const int mTurnaround;
+    const int mBar;
     Timeline mTimeline;
     int mNow = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "jobs/Documents.h"
+
 namespace bake {
 namespace {
 
@@ -39,11 +41,15 @@ void addText(const Line& line, StringTable& table) {
 }
 
 std::string toXml(const StringTable& table) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<string>\n";
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration());
+    tinyxml2::XMLElement* strings = document.InsertEndChild(document.NewElement("string"))->ToElement();
     for (const auto& [key, line] : table) {
-        xml += fmt::format("  <item key=\"{}\" value=\"{}\"/>\n", escapeXml(key), escapeXml(line.text));
+        tinyxml2::XMLElement* item = strings->InsertNewChildElement("item");
+        item->SetAttribute("key", key.c_str());
+        item->SetAttribute("value", line.text.c_str());
     }
-    return xml + "</string>\n";
+    return printXml(document);
 }
 
 }  // namespace
