@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::chrono::nanoseconds kFramePeriod(1'000'000'000 / 60);
 constexpr int kBackgroundWaitMillis = 100;
+/// After an input, every frame is drawn for this long.
+constexpr std::chrono::milliseconds kLivelyAfterInput(500);
 constexpr const char* kIconPath = "icon.png";
 
 bool isSet(const char* variable) {
@@ -105,7 +107,8 @@ void Window::run() {
         const Time now = std::chrono::steady_clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(mLastFrame, now);
         mRuntime.runFrame(mRuntime.isInBackground() ? 0 : elapsed.count());
-        if (!mRuntime.isInBackground()) draw();
+        ++mFrames;
+        if (!mRuntime.isInBackground() && isDrawnThisFrame()) draw();
     }
 }
 
@@ -116,18 +119,31 @@ void Window::waitForNextFrame() {
     std::this_thread::sleep_until(mNextFrame);
 }
 
+bool Window::isDrawnThisFrame() const {
+    return Director::get().getIsInPlay() || mTouching ||
+           std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput || mFrames % 2 == 0;
+}
+
 void Window::draw() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(mSurface->getWindow(), &width, &height);
-    const Rect viewport = Letterbox(winSize(), {width, height}).getViewport();
+    const Size size(width, height);
+    const Rect viewport = Letterbox(winSize(), size).getViewport();
     mDrawList.reset(winSize(), viewport.size.height / winSize().height);
     Director::get().collect(mDrawList);
-    mSurface->getRenderer().draw(mDrawList, {width, height}, viewport, Color::Black);
+    if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return;
+    mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
     SDL_GL_SwapWindow(mSurface->getWindow());
+    std::swap(mDrawList, mShownList);
+    mShownSize = size;
 }
 
 void Window::handle(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL ||
+        event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) {
+        mLastInput = std::chrono::steady_clock::now();
+    }
     switch (event.type) {
         case SDL_QUIT: mClosed = true; break;
         case SDL_WINDOWEVENT: handleWindowChange(event.window.event); break;
@@ -145,6 +161,7 @@ void Window::handle(const SDL_Event& event) {
 }
 
 void Window::handleWindowChange(int change) {
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED) mMustDraw = true;
     if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN) {
         if (std::exchange(mTouching, false)) Input::touchCancelled();
         mRuntime.enterBackground();

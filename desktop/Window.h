@@ -2,6 +2,9 @@
 //  - The left button or a finger is the touch, the wheel scrolls, Escape is the back key.
 //  - Minimising sends the game to the background, and so does closing, as a phone would before it ends a program.
 //  - The game is told the real time between frames, however long, except for the time spent minimised.
+//  - A frame that shows what the last one showed is not drawn. Out of play, a screen that is left alone is drawn at
+//  most
+//    30 times a second; in play, and for a moment after each input, every frame is.
 #pragma once
 
 #include <chrono>
@@ -29,6 +32,8 @@ private:
 
     void setIcon();
     void draw();
+    /// Out of play, an ambient animation is shown at half the rate of updates.
+    bool isDrawnThisFrame() const;
     void waitForNextFrame();
 
     void handle(const SDL_Event& event);
@@ -40,6 +45,13 @@ private:
     Size mOpeningSize;
     std::unique_ptr<Surface> mSurface;
     DrawList mDrawList;
+    /// What the screen shows now.
+    DrawList mShownList;
+    Size mShownSize;
+    /// The window must be drawn whatever the lists say: it has been uncovered or resized.
+    bool mMustDraw = true;
+    long mFrames = 0;
+    Time mLastInput;
     Time mLastFrame;
     Time mNextFrame;
     Vec2 mPointer;

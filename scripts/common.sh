@@ -8,10 +8,11 @@ play_packages=(
     libpango1.0-dev libcairo2-dev libfontconfig-dev fonts-quicksand fonts-noto-core fonts-wqy-microhei
     libsqlite3-dev libcurl4-openssl-dev ca-certificates rapidjson-dev libtinyxml2-dev
     libfmt-dev libspdlog-dev libcli11-dev default-jdk-headless
-    librsvg2-dev libfluidsynth-dev musescore-general-soundfont libmp3lame-dev libebur128-dev
+    librsvg2-dev libfluidsynth-dev musescore-general-soundfont libmp3lame-dev libebur128-dev libpulse-dev
 )
 test_packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev clang-format aubio-tools python3 xvfb xauth xdotool x11-apps
+    pulseaudio pulseaudio-utils
 )
 package_packages=(dpkg-dev lintian desktop-file-utils appstream)
 fuzz_packages=(clang libclang-rt-dev)

@@ -73,6 +73,7 @@ bool BlocksLayer::init() {
 
 void BlocksLayer::onExit() {
     unscheduleAll();
+    Director::get().setIsInPlay(false);
     FullAdsHandler::getInstance()->cleanFullCallbacks();
     Node::onExit();
 }

@@ -2,7 +2,8 @@
 // shoots them.
 //  - The host selects the song, creates the field in exactly one mode, sets its callbacks and adds it.
 //  - A touch starts the run, and resumes it after any stop. The start callback is used up by the first start.
-//  - Time is the song clock: rows move by summed frame times, and only a resume seeks the music.
+//  - Time is the song clock: rows move by summed frame times, and only a resume seeks the music. While the song is
+//    heard, the frame times follow it (SongClock.h).
 //  - The hit boxes are pictures: a tile's inner picture and the invisible "crosshair". The look on it only shows.
 //  - A field serves one run; a replay builds a new one.
 #pragma once
@@ -13,6 +14,7 @@
 
 #include "gameplay/FieldTheme.h"
 #include "gameplay/FieldTypes.h"
+#include "gameplay/SongClock.h"
 #include "scene/Node.h"
 
 class BitmapLabel;
@@ -182,7 +184,9 @@ private:
 
     // The loop.
     void updateOne(float seconds);
-    void advanceClock(float seconds);
+    /// The part of the song that an update of `seconds` of real time covers.
+    double songSeconds(float seconds);
+    void advanceClock(double seconds);
     void moveRow(BlockRow& row, float distance);
     void cueShots(BlockRow& row);
     bool isUnderSight(const BlockRow& row) const;
@@ -292,6 +296,10 @@ private:
     void hangLook(Node& anchor, Node* look, float lift = 0);
     void fireLook(Node& look);
     void aimAtAnimation(bool quiet);
+
+    SongClock mClock;
+    /// The frame that mClock has planned.
+    long mClockFrame = -1;
 
     int mBackgroundIndex = 1;
     /// Pictures that the run will need, decoded before it starts.

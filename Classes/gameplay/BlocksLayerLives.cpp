@@ -176,6 +176,7 @@ void BlocksLayer::onGameOverGameScene() {
 void BlocksLayer::endRun(Ref* sender) {
     mIsGameOver = true;
     mIsStarted = false;
+    Director::get().setIsInPlay(false);
     closePausePanel();
     removeBlockTx();
     setChildVisible(nodeName::kTouchPrompt, false);

@@ -6,8 +6,10 @@
 
 #include "gameplay/BlockRow.h"
 #include "gui/Motion.h"
+#include "io/Audio.h"
 #include "player/GameData.h"
 #include "player/LevelWordsManager.h"
+#include "scene/Director.h"
 #include "songs/SongDifficulty.h"
 
 namespace {
@@ -21,13 +23,15 @@ float moveSpeed() {
 
 }  // namespace
 
-void BlocksLayer::updateOne(float seconds) {
+void BlocksLayer::updateOne(float frame) {
     if (mIsGameOver) return;
-    const float distance = moveSpeed() * seconds;
+    // The song may move back after a gap; what falls on its own time does not.
+    const double seconds = songSeconds(frame);
+    const float distance = static_cast<float>(moveSpeed() * seconds);
     advanceClock(seconds);
 
-    runHazardTimer(seconds);
-    upLxBlocks(seconds);
+    runHazardTimer(std::max(frame, 0.0f));
+    upLxBlocks(std::max(frame, 0.0f));
     upGBlocks(distance);
     upLBlocks(distance);
 
@@ -45,9 +49,18 @@ void BlocksLayer::updateOne(float seconds) {
     }
 }
 
-void BlocksLayer::advanceClock(float seconds) {
+double BlocksLayer::songSeconds(float seconds) {
+    const Director& director = Director::get();
+    if (seconds > 0 && director.getFrameNumber() != mClockFrame) {
+        mClockFrame = director.getFrameNumber();
+        mClock.beginFrame(director.getFrameUpdates(), seconds, Audio::getMusicHeardPosition());
+    }
+    return mClock.nextUpdate(seconds);
+}
+
+void BlocksLayer::advanceClock(double seconds) {
     mBuilder.spawnDistance -= moveSpeed() * seconds;
-    mPlayTime += seconds;
+    mPlayTime = mClock.now();
 }
 
 void BlocksLayer::moveRow(BlockRow& row, float distance) {

@@ -74,9 +74,9 @@ void BlocksLayer::addNoteRow(const SongNoteModel& note) {
     row->setBlockRowIndex(mBuilder.rowsAdded++);
     row->setContentSize({mUnit.width, note.getTileLength() * mUnit.height});
     row->setBlocksFromMultiple(multiple);
-    // Whatever its speed, the row is one unit above the bottom at the same moment.
-    const double way = mBuilder.spawnDistance - mUnit.height + data->getBlockMoveSpeed() * data->getCheckTime();
-    row->setPosition({0, mUnit.height + way * multiple});
+    // Whatever its speed, the row reaches the line at the same moment, when its note sounds.
+    const double way = mBuilder.spawnDistance - mLineHeight + data->getBlockMoveSpeed() * data->getCheckTime();
+    row->setPosition({0, static_cast<float>(mLineHeight + way * multiple)});
     addChild(row);
     row->addBlock(tile);
     mRows.push_back(row);

@@ -7,15 +7,13 @@
 #include "io/Files.h"
 #include "myad/FirebaseAnalyticsService.h"
 #include "player/GameData.h"
+#include "scene/Director.h"
 #include "songlist/DownLoadLayer.h"
 #include "songs/SongDifficulty.h"
 #include "songs/SongManager.h"
 #include "songs/SongModel.h"
 
 namespace {
-
-/// A resume puts the music slightly behind the rows.
-constexpr double kSeekFactor = 0.9984;
 
 struct RankWords {
     std::string_view event;
@@ -91,6 +89,7 @@ bool BlocksLayer::startGame() {
     mGameStartCallback ? beginRun(*song) : resumeRun();
 
     mTouchScope = mIsStarted = mIsPressStart = true;
+    Director::get().setIsInPlay(true);
     mWasFirstGame = false;
     setChildVisible(nodeName::kTouchPrompt, false);
     if (!mIsInRewardStage) {
@@ -128,11 +127,14 @@ void BlocksLayer::resumeRun() {
     // The reward stage fades the music out, and the clock has stopped with the rows.
     if (mIsInRewardStage) return;
     Audio::setMusicVolume(1);
-    Audio::setMusicPosition(mPlayTime * kSeekFactor);
+    // The rows wait where they are until the music is heard there again.
+    Audio::setMusicPosition(mPlayTime);
+    mClock.restart(mPlayTime);
 }
 
 void BlocksLayer::showSong() {
     mPlayTime = 0;
+    mClock.restart(0);
     auto* data = GameData::getInstance();
     const int id = SongManager::getInstance()->getCurSongID();
     const std::string file = fmt::format("{}.mp3", id);
@@ -147,4 +149,5 @@ void BlocksLayer::stopGame() {
     Audio::pauseMusic();
     unschedule(&BlocksLayer::updateOne);
     mIsStarted = false;
+    Director::get().setIsInPlay(false);
 }

@@ -4,6 +4,7 @@
 
 #include "anim/FileCache.h"
 #include "anim/Values.h"
+#include "render/TextureCache.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ Settings parseEmitter(const tinyxml2::XMLElement& dict, std::string_view path) {
     if (settings.prewarm > kLongestPrewarm) throw Malformed("\"prewarm\" is too long");
     settings.picture = SpriteFrame::load(picture);
     if (!settings.picture) throw Malformed("no picture \"{}\"", picture);
+    // A file is read before its first system runs, so its picture is made ready then rather than in a later frame.
+    if (const Texture* texture = settings.picture->getTexture(); texture && !texture->getPath().empty()) {
+        TextureCache::preload(texture->getPath());
+    }
     return settings;
 }
 

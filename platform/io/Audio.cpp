@@ -1,9 +1,11 @@
 #include "io/Audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 512;
 constexpr int kChannels = 24;
+/// Two channels of 16 bits.
+constexpr int kBytesPerFrame = 4;
 
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
@@ -32,6 +36,8 @@ struct Track {
 
 struct State {
     bool hasDevice = false;
+    /// The device that the mixer opened, for its lock.
+    SDL_AudioDeviceID device = 0;
 
     Track track;
     Track preloaded;
@@ -53,6 +59,70 @@ struct State {
 State& state() {
     static auto* instance = new State;
     return *instance;
+}
+
+/// What the device has taken of the music. The mixer's thread writes it after every buffer; the decoder's own position
+/// runs ahead of that by what it has decoded but not yet handed over.
+struct Handed {
+    using Time = std::chrono::steady_clock::time_point;
+    /// Guards the rest: the mixer's thread and the game's both use it.
+    std::mutex lock;
+    /// The end of the last buffer, in seconds of the track.
+    double end = 0;
+    /// The device has taken a buffer of the track since it started or was sought.
+    bool hasStarted = false;
+    /// When the last buffer (or the start or seek) was handed.
+    Time at;
+    /// The last buffer's length: the device plays it while the next is mixed.
+    double latency = 0;
+};
+
+Handed& handed() {
+    static auto* instance = new Handed;
+    return *instance;
+}
+
+/// A device that takes nothing for this long is taken to be gone.
+constexpr std::chrono::milliseconds kDeviceSilence(500);
+
+/// The mixer keeps its device to itself; it is the only one open.
+SDL_AudioDeviceID findOpenDevice() {
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    }
+    return 0;
+}
+
+/// Holds the mixer's thread between two buffers.
+struct DeviceLock {
+    explicit DeviceLock(SDL_AudioDeviceID id) : id(id) {
+        if (id) SDL_LockAudioDevice(id);
+    }
+    ~DeviceLock() {
+        if (id) SDL_UnlockAudioDevice(id);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+    SDL_AudioDeviceID id;
+};
+
+void restartHanded(double seconds) {
+    const std::scoped_lock guard(handed().lock);
+    handed().end = seconds;
+    handed().hasStarted = false;
+    handed().at = std::chrono::steady_clock::now();
+}
+
+/// Called on the mixer's thread, with the device locked, after each buffer has been mixed. The device's lock may be
+/// taken again on the thread that holds it, which is all the mixer's queries do.
+void countHanded(void*, Uint8*, int bytes) {
+    if (!Mix_PlayingMusic() || Mix_PausedMusic()) return;
+    const double seconds = static_cast<double>(bytes) / (kBytesPerFrame * kSampleRate);
+    const std::scoped_lock guard(handed().lock);
+    handed().end += seconds;
+    handed().latency = seconds;
+    handed().hasStarted = true;
+    handed().at = std::chrono::steady_clock::now();
 }
 
 int toMixerVolume(float volume) {
@@ -108,6 +178,8 @@ void open() {
     state().driver = SDL_GetCurrentAudioDriver();
     state().effects.clear();
     Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(countHanded, nullptr);
+    state().device = findOpenDevice();
     setMusicVolume(getMusicVolume());
     setEffectsVolume(getEffectsVolume());
 }
@@ -122,6 +194,7 @@ void close() {
     stopAllEffects();
     state() = {};
     if (!hadDevice) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -131,7 +204,11 @@ void playMusic(const std::string& path, bool loop) {
     Track next = audio.preloaded.path == path ? std::exchange(audio.preloaded, {}) : loadTrack(path);
     stopMusic();
     audio.track = std::move(next);
-    if (audio.track.music) Mix_PlayMusic(audio.track.music.get(), loop ? -1 : 0);
+    if (!audio.track.music) return;
+    // Between two buffers, so that none falls between the start and the count.
+    const DeviceLock hold(audio.device);
+    Mix_PlayMusic(audio.track.music.get(), loop ? -1 : 0);
+    restartHanded(0);
 }
 
 void preloadMusic(const std::string& path) {
@@ -181,7 +258,22 @@ void setMusicPosition(double seconds) {
     if (state().track.path.empty()) return;
     seconds = std::max(seconds, 0.0);
     setSilentPosition(seconds);
-    if (state().track.music) Mix_SetMusicPosition(seconds);
+    if (!state().track.music) return;
+    const DeviceLock hold(state().device);
+    Mix_SetMusicPosition(seconds);
+    restartHanded(seconds);
+}
+
+std::optional<double> getMusicHeardPosition() {
+    if (!state().track.music || !isMusicPlaying()) return {};
+    const auto now = std::chrono::steady_clock::now();
+    const std::scoped_lock guard(handed().lock);
+    const Handed& device = handed();
+    if (now - device.at > kDeviceSilence) return {};
+    if (!device.hasStarted) return device.end;
+    // Between buffers the device plays on at the pace of real time, up to the end of what it holds.
+    const double since = std::chrono::duration<double>(now - device.at).count();
+    return std::min(device.end - device.latency + since, device.end);
 }
 
 float getMusicVolume() {

@@ -2,6 +2,7 @@
 // skipped. Without a sound device everything works, silently: the music's position then follows the Clock.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace Audio {
@@ -26,6 +27,10 @@ const std::string& getMusicPath();
 /// In seconds.
 double getMusicPosition();
 void setMusicPosition(double seconds);
+/// Where the music is heard now, in seconds: what has been handed to the device, less the device's latency. Until the
+/// device has taken the track's first buffer (or the first after a seek) it stays where the track starts. Empty without
+/// a sound device, while no music plays and once the device has taken nothing for half a second.
+std::optional<double> getMusicHeardPosition();
 /// From 0 to 1; kept between tracks.
 float getMusicVolume();
 void setMusicVolume(float volume);

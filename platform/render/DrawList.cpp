@@ -177,3 +177,8 @@ void DrawList::popClip() {
     mClip = mLevels.back().outer;
     mLevels.pop_back();
 }
+
+bool DrawList::showsSameAs(const DrawList& other) const {
+    return mView == other.mView && mPixelsPerUnit == other.mPixelsPerUnit && mBatches == other.mBatches &&
+           std::ranges::equal(getVertices(), other.getVertices());
+}

@@ -29,6 +29,8 @@ public:
         Vec2 texel;
         /// Multiplied by its alpha. Alpha 0 then adds light, which is all there is to Blend::Add.
         Color color;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// Every level of shaped clipping owns one bit of the stencil buffer.
@@ -55,6 +57,8 @@ public:
         bool solid = true;
         bool coversView = false;
         bool clearsWrittenBit = false;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// Of the director's window.
@@ -87,6 +91,8 @@ public:
     float getPixelsPerUnit() const { return mPixelsPerUnit; }
     const std::vector<Batch>& getBatches() const { return mBatches; }
     std::span<const Vertex> getVertices() const { return {mVertices.data(), mVertexCount}; }
+    /// Shows the same picture: a texture never changes its pixels, so the same textures, triangles and clips do.
+    bool showsSameAs(const DrawList& other) const;
 
 private:
     struct Level {

@@ -194,6 +194,13 @@ UploadedTexture& Renderer::upload(Texture& texture) {
     return *texture.mUploaded;
 }
 
+void Renderer::prepare(Texture& texture) {
+    UploadedTexture& uploaded = upload(texture);
+    if (!mCanMipmap || std::exchange(uploaded.hasMipmaps, true)) return;
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 bool Renderer::isOpaque(const DrawList::Batch& batch) {
     return batch.solid && (!batch.texture || upload(*batch.texture).opaque);
 }

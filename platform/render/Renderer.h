@@ -23,6 +23,9 @@ public:
     Image drawToImage(const DrawList& list, Size size, Color background);
 
     UploadedTexture& upload(Texture& texture);
+    /// Uploads, and makes the smaller versions that drawing it small needs, so that no later frame waits for either.
+    /// On a software rasteriser the first of these costs a tenth of a second.
+    void prepare(Texture& texture);
 
 private:
     struct Program {

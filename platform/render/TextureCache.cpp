@@ -69,7 +69,7 @@ Texture* TextureCache::load(std::string_view path) {
 Texture* TextureCache::preload(std::string_view path) {
     Texture* texture = load(path);
     if (Surface* surface = Surface::current(); texture && surface && surface->isShown()) {
-        surface->getRenderer().upload(*texture);
+        surface->getRenderer().prepare(*texture);
     }
     return texture;
 }

@@ -10,7 +10,8 @@ namespace TextureCache {
 
 /// Null, and reported, when the file is missing or malformed. Hold the result in a RefPtr to keep it past the frame.
 Texture* load(std::string_view path);
-/// Loads, and where there is a window also decodes now, so that the first draw does not stall.
+/// Loads, and where there is a window also decodes and uploads it now, with the smaller versions that drawing it small
+/// needs, so that the first draw does not stall.
 Texture* preload(std::string_view path);
 /// Null unless it is in the cache.
 Texture* find(std::string_view path);

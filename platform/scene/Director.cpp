@@ -1,5 +1,8 @@
 #include "scene/Director.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Scheduler.h"
 
 Director& Director::get() {
@@ -22,6 +25,9 @@ void Director::resume() {
 
 void Director::runFrame(double seconds) {
     if (!mPaused && !std::exchange(mJustResumed, false)) mCarriedSeconds += seconds;
+    ++mFrameNumber;
+    mFrameUpdates =
+        mPaused || mEnding ? 0 : static_cast<int>(std::max(std::floor(mCarriedSeconds / kUpdateSeconds + 0.5), 0.0));
     // Rounding to the nearest update keeps a display's jitter from turning into frames of none and of two.
     while (mCarriedSeconds >= kUpdateSeconds / 2 && !mPaused && !mEnding) {
         mCarriedSeconds -= kUpdateSeconds;

@@ -20,6 +20,9 @@ public:
     PROPERTY(Size, WinSize, 720, 1280);
     /// Multiplies the time that actions and timers see.
     PROPERTY(float, TimeScale, 1);
+    /// Set while a field is in play, which the screen shows at its full rate. Any other screen is shown at most 30
+    /// times a second unless the player is touching it.
+    PROPERTY(bool, IsInPlay, false);
 
     Scene* getRunningScene() const { return mRunningScene; }
     /// Null is skipped.
@@ -38,6 +41,10 @@ public:
     void runFrame(double seconds);
     /// Real time that has passed but has not been run yet, within half an update either way.
     double getCarriedSeconds() const { return mCarriedSeconds; }
+    /// Counts the frames run so far; the updates of one frame share its number.
+    long getFrameNumber() const { return mFrameNumber; }
+    /// The updates that the current frame runs, unless the scene is replaced during them.
+    int getFrameUpdates() const { return mFrameUpdates; }
     void collect(DrawList& list) const;
     /// Takes the running scene off stage and destroys it.
     void shutDown();
@@ -49,6 +56,8 @@ private:
     RefPtr<Scene> mRunningScene;
     RefPtr<Scene> mNextScene;
     double mCarriedSeconds = 0;
+    long mFrameNumber = 0;
+    int mFrameUpdates = 0;
     bool mPaused = false;
     bool mJustResumed = false;
     bool mEnding = false;

@@ -29,13 +29,15 @@ TEST_F(FieldRows, AnExcellentChartNamesItsColumnsAndSpecials) {
 }
 
 TEST_F(FieldRows, ATileIsShotOnItsBeatPlusTheAudioDelayAtAnySpeed) {
-    for (const auto& [rank, delay] : {std::pair(kEasy, 0.0f), {kNormal, 0.0f}, {kExpert, 0.0f}, {kNormal, 0.2f}}) {
+    for (const auto& [rank, delay] :
+         {std::pair(kEasy, 0.0f), {kHard, 0.0f}, {kNormal, 0.0f}, {kExpert, 0.0f}, {kNormal, 0.2f}}) {
         data.setCheckTime(delay);
         compose("f[LM],f[LM]", rank)->setNewBpm(96);
         const BareField field;
         touch();
         waitFor([&] { return field->getCurScore() == 1; });
-        EXPECT_NEAR(field->getPlayTime(), 2 + delay, 0.025) << rank;
+        // Within half a frame of the beat, the update in which the pictures meet.
+        EXPECT_NEAR(field->getPlayTime(), 2 + delay, Director::kUpdateSeconds / 2) << rank;
     }
 }
 

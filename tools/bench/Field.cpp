@@ -7,15 +7,9 @@
 #include <thread>
 
 #include "Autoplay.h"
-#include "BareField.h"
 #include "Benchmark.h"
-#include "Driver.h"
-#include "Process.h"
-#include "Runtime.h"
-#include "app/MultiLanguageManager.h"
-#include "app/StringTable.h"
+#include "FieldStage.h"
 #include "core/Clock.h"
-#include "core/Translation.h"
 #include "gameplay/BlockRow.h"
 #include "gui/Place.h"
 #include "io/Audio.h"
@@ -26,71 +20,8 @@
 
 namespace {
 
-using Samples = std::vector<double>;
-
-double quantile(Samples samples, double share) {
-    if (samples.empty()) throw std::runtime_error("nothing was measured");
-    std::ranges::sort(samples);
-    return samples[std::lround(share * (samples.size() - 1))];
-}
-
-/// When each note that has a tile sounds, in seconds.
-Samples noteTimes(int songId) {
-    auto* songs = SongManager::getInstance();
-    songs->loadSong(songId);
-    Samples times;
-    for (double time = 0; const SongNoteModel* note = songs->nextTile(); time += note->getPlayTime()) {
-        if (!note->getIsEmpty()) times.push_back(time);
-    }
-    return times;
-}
-
-int densestSong() {
-    const auto density = [](const SongModel* song) {
-        const Samples times = noteTimes(song->getID());
-        return times.size() / (times.back() - times.front());
-    };
-    return std::ranges::max(SongManager::getInstance()->getSongList(), {}, density)->getID();
-}
-
-class Stage {
-public:
-    Stage() : runtime(savingIn(mSave)), driver(runtime) {
-        MultiLanguageManager::getInstance()->init(MultiLanguageManager::kLanguageListFile);
-        Translation::setLookup(getLocalString);
-        Director::get().replaceScene(Scene::create());
-        runtime.runFrame(0);
-        songId = densestSong();
-    }
-
-    /// Calls `frame`, which lets time pass, until the song and its gold rain are through.
-    void play(const std::function<void(const BareField&)>& frame) {
-        BareField::select(songId, kNormal);
-        const BareField field;
-        Autoplayer player;
-        for (bool hasRained = false; !hasRained || field->getIsInRewardStage();) {
-            if (player.isOver()) throw std::runtime_error("the run was lost");
-            hasRained = field->getIsInRewardStage();
-            player.act();
-            frame(field);
-        }
-    }
-
-private:
-    static Settings savingIn(const TemporaryFolder& folder) {
-        Settings settings;
-        settings.dataDir = folder.path();
-        return settings;
-    }
-
-    TemporaryFolder mSave;
-
-public:
-    Runtime runtime;
-    Driver driver;
-    int songId = 0;
-};
-
+// Signed: the shot against its note on the rows' clock, which follows the heard song (the av_ figures measure that).
+// The value whose size is the 95th percentile of all.
 double measureHitOffset() {
     Stage stage;
     const Samples notes = noteTimes(stage.songId);
@@ -100,36 +31,11 @@ double measureHitOffset() {
         const auto next = std::ranges::find_if(rows, [](const BlockRow* row) { return !row->getIsPlayed(); });
         stage.driver.step();
         if (next == rows.end() || !(*next)->getIsPlayed()) return;
-        offsets.push_back(1000 * std::abs(Audio::getMusicPosition() - notes.at((*next)->getBlockRowIndex() - 1)));
+        offsets.push_back(1000 * (field->getPlayTime() - notes.at((*next)->getBlockRowIndex() - 1)));
     });
     if (offsets.size() != notes.size()) throw std::runtime_error("not every note was shot");
-    return quantile(offsets, 0.95);
-}
-
-// The mixer moves on a buffer at a time, so the two ends are the medians of some seconds.
-// Without a sound card the music follows the real clock. SDL's dummy driver is no stand-in: it runs at a pace of its
-// own.
-double measureMusicDrift() {
-    using namespace std::chrono;
-    constexpr std::size_t kFramesPerEnd = 240;
-    constexpr std::size_t kFramesPerStall = 600;
-
-    Stage stage;
-    Audio::open();
-    Samples leads;
-    auto last = steady_clock::now();
-    stage.play([&](const BareField& field) {
-        std::this_thread::sleep_until(last + (leads.size() % kFramesPerStall == 300 ? 200ms : 16667us));
-        const auto now = steady_clock::now();
-        const double seconds = duration<double>(now - std::exchange(last, now)).count();
-        Clock::advance(seconds);
-        const double music = Audio::getMusicPosition();
-        stage.runtime.runFrame(seconds);
-        if (field->getIsInRewardStage()) return;
-        leads.push_back(field->getPlayTime() + Director::get().getCarriedSeconds() - music);
-    });
-    const double first = quantile({leads.begin(), leads.begin() + kFramesPerEnd}, 0.5);
-    return 1000 * std::abs(quantile({leads.end() - kFramesPerEnd, leads.end()}, 0.5) - first);
+    std::ranges::sort(offsets, {}, [](double offset) { return std::abs(offset); });
+    return offsets[std::lround(0.95 * (offsets.size() - 1))];
 }
 
 double threadMilliseconds() {
@@ -190,8 +96,43 @@ double measureDrawRatio() {
     return quantile(frames, 0.5) / quantile(references, 0.5);
 }
 
+// Frames over 33 ms, from the update to the drawn picture, over the densest song drawn offscreen at 720 x 1280. The
+// game's clock is stepped, so a slow frame is counted but does not change what follows.
+double measureHitches() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto surface = Surface::open("", winSize());
+    if (!surface) throw std::runtime_error("nothing can be drawn here");
+    Stage stage;
+    DrawList list;
+    int hitches = 0;
+    // The waiting field has been on the screen before the first touch.
+    bool isFirst = true;
+    stage.play([&](const BareField& field) {
+        if (std::exchange(isFirst, false)) {
+            collect(list);
+            surface->getRenderer().draw(list, winSize(), {{}, winSize()}, Color::Black);
+        }
+        double parts[3];
+        const double milliseconds = millisecondsOf([&] {
+            parts[0] = millisecondsOf([&] { stage.driver.step(); });
+            parts[1] = millisecondsOf([&] { collect(list); });
+            parts[2] = millisecondsOf([&] {
+                surface->getRenderer().draw(list, winSize(), {{}, winSize()}, Color::Black);
+                surface->getRenderer().finish();
+            });
+        });
+        if (milliseconds <= 33) return;
+        ++hitches;
+        if (std::getenv("TONVALE_BENCH_VERBOSE")) {
+            fmt::print(stderr, "{:.1f} ms at {:.2f} s with {} stars: update {:.1f}, list {:.1f}, draw {:.1f}\n",
+                       milliseconds, field->getPlayTime(), field->getStarCount(), parts[0], parts[1], parts[2]);
+        }
+    });
+    return hitches;
+}
+
+const Benchmark kHitches("hitch_frames", measureHitches);
 const Benchmark kHitOffset("hit_offset_p95_ms", measureHitOffset);
-const Benchmark kMusicDrift("music_drift_ms", measureMusicDrift);
 const Benchmark kFrameMedian("frame_cpu_median_ms", [] { return quantile(frameTimes(), 0.5); });
 const Benchmark kFrameMax("frame_cpu_max_ms", [] { return quantile(frameTimes(), 1); });
 const Benchmark kDrawRatio("frame_draw_ratio", measureDrawRatio);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "Driver.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-/// How far the sight is moved in a frame at most.
-constexpr float kTopSpeed = 70;
 /// A meteor that passes farther from the sight than this does not strike.
 constexpr float kMeteorClearance = 104;
 /// Above the line.
@@ -28,14 +27,16 @@ struct Target {
     float seconds;
 };
 
-std::optional<Target> nextTile(const BlocksLayer& field) {
+/// The tile that comes next of those that `known` gives an aim for.
+std::optional<Target> nextTile(const BlocksLayer& field, const std::function<std::optional<float>(int)>& known) {
     std::optional<Target> next;
     for (const BlockRow* row : field.getRows()) {
         const Node* picture = row->getIsPlayed() ? nullptr : row->getTile()->getInnerPicture();
-        if (!picture) continue;
+        const std::optional<float> offset = picture ? known(row->getBlockRowIndex()) : std::nullopt;
+        if (!offset) continue;
         const float speed = GameData::getInstance()->getBlockMoveSpeed() * row->getBlocksFromMultiple();
         const float seconds = (row->getPositionY() - field.getLineHeight()) / speed;
-        if (!next || seconds < next->seconds) next = {picture->getWorldBounds().center().x, seconds};
+        if (!next || seconds < next->seconds) next = {picture->getWorldBounds().center().x + *offset, seconds};
     }
     return next;
 }
@@ -67,17 +68,38 @@ float clearOfMeteors(const BlocksLayer& field, float x) {
     return x;
 }
 
-float aimOf(const BlocksLayer& field) {
-    std::optional<Target> target = nextTile(field);
-    const std::optional<Target> pickUp = nextPickUp(field);
-    if (pickUp && (!target || pickUp->seconds + 0.2f < target->seconds)) target = pickUp;
-    return clearOfMeteors(field, target ? target->x : field.getSight()->getPositionX());
-}
-
 }  // namespace
 
-Autoplayer::Autoplayer() : mField(dynamic_cast<BlocksLayer*>(Finder::find(nodeName::kBlocksLayer))) {
+Autoplayer::Autoplayer(Hand hand)
+    : mField(dynamic_cast<BlocksLayer*>(Finder::find(nodeName::kBlocksLayer))), mHand(hand), mAimEngine(hand.seed) {
     if (!mField) throw Driver::Failure("there is no field to play");
+}
+
+void Autoplayer::look() {
+    std::map<int, Sighting> seen;
+    // A spread of 0 is no distribution at all.
+    const auto drawOffset = [this] {
+        return mHand.aimError > 0 ? std::normal_distribution<float>(0, mHand.aimError)(mAimEngine) : 0.0f;
+    };
+    for (const BlockRow* row : mField->getRows()) {
+        // Without a reaction time the hand knows what is coming before it shows.
+        if (row->getIsPlayed() || (mHand.reaction > 0 && row->getPositionY() >= mField->getHeight())) continue;
+        const auto known = mSightings.find(row->getBlockRowIndex());
+        seen[row->getBlockRowIndex()] = known != mSightings.end() ? known->second : Sighting{mSeconds, drawOffset()};
+    }
+    mSightings = std::move(seen);
+}
+
+float Autoplayer::aim() const {
+    const auto known = [&](int row) -> std::optional<float> {
+        const auto sighting = mSightings.find(row);
+        if (sighting == mSightings.end() || mSeconds - sighting->second.since < mHand.reaction) return std::nullopt;
+        return sighting->second.aimOffset;
+    };
+    std::optional<Target> target = nextTile(*mField, known);
+    const std::optional<Target> pickUp = nextPickUp(*mField);
+    if (pickUp && (!target || pickUp->seconds + 0.2f < target->seconds)) target = pickUp;
+    return clearOfMeteors(*mField, target ? target->x : mField->getSight()->getPositionX());
 }
 
 Autoplayer::~Autoplayer() {
@@ -97,11 +119,14 @@ void Autoplayer::lift() {
 
 void Autoplayer::act() {
     if (isOver()) return;
+    mSeconds += Director::kUpdateSeconds;
+    look();
     if (!mIsDown) return press();
 
     const float margin = mField->getSight()->getWidth() / 2;
-    const float aim = std::clamp(aimOf(*mField), margin, mField->getWidth() - margin);
-    const float way = std::clamp(aim - mField->getSight()->getPositionX(), -kTopSpeed, kTopSpeed);
+    const float aim = std::clamp(this->aim(), margin, mField->getWidth() - margin);
+    const float step = mHand.speed * Director::kUpdateSeconds;
+    const float way = std::clamp(aim - mField->getSight()->getPositionX(), -step, step);
     mFinger.x += way / GameData::getMovePosSc(GameData::getInstance()->getSensitivityNum());
     Input::touchMoved(mFinger);
 }
@@ -110,9 +135,9 @@ bool Autoplayer::isOver() const {
     return !mField || !mField->isOnStage() || mField->getIsGameOver() || mField->getIsStagePassed();
 }
 
-bool autoplay(Driver& driver, double seconds) {
+bool autoplay(Driver& driver, double seconds, Hand hand) {
     const WeakPtr field(dynamic_cast<BlocksLayer*>(driver.until(nodeName::kBlocksLayer)));
-    Autoplayer player;
+    Autoplayer player(hand);
     const auto playUntil = [&](auto done, double limit) {
         return driver.waitUntil([&] { return player.act(), player.isOver() || done(); }, limit);
     };

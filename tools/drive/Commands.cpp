@@ -105,6 +105,14 @@ const Command kCommands[] = {
     {"background", "", 0, 0, [](Call c) { c.driver.runtime().enterBackground(); }},
     {"foreground", "", 0, 0, [](Call c) { c.driver.runtime().enterForeground(); }},
     {"autoplay", "[SECONDS]", 0, 1, [](Call c) { autoplay(c.driver, c.number(0, Autoplayer::kLongestRun)); }},
+    {"human", "REACTION SPEED AIM [SEED] [SECONDS]", 3, 5,
+     [](Call c) {
+         const Hand hand{.reaction = c.number(0),
+                         .speed = static_cast<float>(c.number(1)),
+                         .aimError = static_cast<float>(c.number(2)),
+                         .seed = static_cast<std::uint32_t>(c.number(3, 1))};
+         autoplay(c.driver, c.number(4, Autoplayer::kLongestRun), hand);
+     }},
     {"monkey", "COUNT", 1, 1, monkey},
     {"tree", "", 0, 0, [](Call) { fmt::print("{}", Finder::describeTree()); }},
     {"shot", "FILE.png", 1, 1, [](Call c) { c.driver.shot(c[0]); }},

@@ -23,9 +23,11 @@ constexpr int kUnlockedByCoins = 1;
 constexpr int kNoCountdown = -1;
 constexpr int kHardest = 3;
 constexpr int kCoinsPerRating = 100;
+// How fast each rank's rows fall, against the song's own tempo. The top rank tests the hand: a tile is in sight for
+// about a quarter of a second, so a practised player's reaction and speed decide whether the run lasts.
 constexpr double kEasySpeed = 0.8;
 constexpr double kHardSpeed = 1.1;
-constexpr double kExpertSpeed = 1.3;
+constexpr double kExpertSpeed = 3.2;
 
 int points(const std::vector<Tile>& tiles, size_t count) {
     int sum = 0;
