@@ -19,6 +19,9 @@ constexpr std::chrono::nanoseconds kFramePeriod(1'000'000'000 / 60);
 constexpr int kBackgroundWaitMillis = 100;
 /// After an input, every frame is drawn for this long.
 constexpr std::chrono::milliseconds kLivelyAfterInput(500);
+/// A screen left alone outside play is drawn every third frame: 20 a second keeps its drifting lights smooth, and
+/// under a software rasteriser it leaves the machine's cores to others.
+constexpr int kIdleFrameStride = 3;
 constexpr const char* kIconPath = "icon.png";
 
 bool isSet(const char* variable) {
@@ -121,7 +124,7 @@ void Window::waitForNextFrame() {
 
 bool Window::isDrawnThisFrame() const {
     return Director::get().getIsInPlay() || mTouching ||
-           std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput || mFrames % 2 == 0;
+           std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput || mFrames % kIdleFrameStride == 0;
 }
 
 void Window::draw() {
