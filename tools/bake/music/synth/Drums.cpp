@@ -164,8 +164,7 @@ void strike(const Drum& drum, size_t first, float gain, uint64_t seed, Sound& so
             const double hertz = drum.tone * std::exp2(drum.sweep * std::exp(-time / drum.sweepTime));
             const double body = drum.squareBody ? triangle(phase) : std::sin(kTwoPi * phase);
             value += drum.toneLevel * body * std::exp(-time / drum.toneDecay);
-            phase += hertz / kSampleRate;
-            phase -= std::floor(phase);
+            advance(phase, hertz / kSampleRate);
         }
         if (drum.noiseLevel > 0) {
             // Each burst of a clap starts the envelope again; the last one rings out.
@@ -182,8 +181,7 @@ void strike(const Drum& drum, size_t first, float gain, uint64_t seed, Sound& so
             for (size_t index = 0; index < 6; ++index) {
                 const double step = kMetalBase * drum.metalScale * kMetal[index] / kSampleRate;
                 clash += pulse(metalPhases[index], step, 0.5);
-                metalPhases[index] += step;
-                metalPhases[index] -= std::floor(metalPhases[index]);
+                advance(metalPhases[index], step);
             }
             value += drum.metalLevel * metalHigh(clash / 3).high * std::exp(-time / drum.metalDecay);
         }

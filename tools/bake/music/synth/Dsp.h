@@ -13,6 +13,12 @@ namespace bake::dsp {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
+/// Moves a phase of [0, 1) on by `step`, wrapping round.
+inline void advance(double& phase, double step) {
+    phase += step;
+    phase -= std::floor(phase);
+}
+
 inline double keyToHertz(double key) {
     return 440 * std::exp2((key - 69) / 12);
 }

@@ -188,26 +188,22 @@ private:
                 value = std::sin(kTwoPi * copy.phase + index * std::sin(kTwoPi * copy.secondPhase));
                 if (mPatch.shimmer > 0) {
                     value += mPatch.shimmer * std::exp(-time / 0.4) * std::sin(kTwoPi * copy.barPhase);
-                    copy.barPhase += step * 2.76;
-                    copy.barPhase -= std::floor(copy.barPhase);
+                    advance(copy.barPhase, step * 2.76);
                 }
                 if (mPatch.wave == Wave::Tine) {
                     // A bark on the attack, then a mellow sine with a little of its octave.
                     value = 0.8 * value + 0.2 * std::sin(2 * kTwoPi * copy.phase);
                 }
-                copy.secondPhase += step * mPatch.fmRatio;
-                copy.secondPhase -= std::floor(copy.secondPhase);
+                advance(copy.secondPhase, step * mPatch.fmRatio);
             } else {
                 value = wave(mPatch.wave, copy.phase, step, mPatch.duty);
                 if (mPatch.secondLevel > 0) {
                     const double secondStep = step * std::exp2(mPatch.interval / 12);
                     value += mPatch.secondLevel * wave(mPatch.second, copy.secondPhase, secondStep, 0.3);
-                    copy.secondPhase += secondStep;
-                    copy.secondPhase -= std::floor(copy.secondPhase);
+                    advance(copy.secondPhase, secondStep);
                 }
             }
-            copy.phase += step;
-            copy.phase -= std::floor(copy.phase);
+            advance(copy.phase, step);
             const double pan = (copy.pan + 1) / 2;
             left += value * std::sqrt(1 - pan);
             right += value * std::sqrt(pan);
@@ -217,8 +213,7 @@ private:
         if (mPatch.strike > 0 && time < 0.02) {
             common += mPatch.strike * std::exp(-time / 0.003) * mNoise();
         }
-        mSubPhase += mHertz / 2 / kSampleRate;
-        mSubPhase -= std::floor(mSubPhase);
+        advance(mSubPhase, mHertz / 2 / kSampleRate);
         return {shape(0, left * spread + common), shape(1, right * spread + common)};
     }
 
