@@ -110,6 +110,8 @@ TEST_F(PlayerTest, LoadRepairsValuesOutOfRange) {
     }
     Store::setInt("mCurCountBx", -3);
     Store::setInt("mCurCheckpoint", 4);
+    // Beyond the stops of the delay's dialog, every tile would come long after its song.
+    Store::setString("mCheckTime", "100");
 
     EXPECT_EQ(data().getGoldNum(), 999999);
     EXPECT_EQ(data().getDiamondNum(), 0);
@@ -120,6 +122,8 @@ TEST_F(PlayerTest, LoadRepairsValuesOutOfRange) {
     EXPECT_EQ(Store::getInt("mShowGoldAdNum"), 5);
     EXPECT_EQ(data().getCurGun(), 1);
     EXPECT_EQ(data().getCurCountBx(), 0);
+    EXPECT_EQ(data().getCheckTime(), 5);
+    EXPECT_EQ(Store::getString("mCheckTime"), "5");
     EXPECT_EQ(Store::getInt("mMaxCheckpointNew"), 0) << "the first game is still to come";
     EXPECT_EQ(Store::getInt("mGameCode"), 2);
 }
