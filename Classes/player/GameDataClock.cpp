@@ -39,7 +39,8 @@ std::int64_t GameData::getPlayerTime() {
     }
     if (behind > kMostClockBehind) {
         const std::int64_t believed = behind - kMostClockBehind;
-        Log::warn("the clock went back {} s further than the player's time follows; the refill keeps its wait", believed);
+        Log::warn("the clock went back {} s further than the player's time follows; the refill keeps its wait",
+                  believed);
         if (mShowGoldAdNum.get() < kMaxGoldAds) setShowGoldAdTime(getShowGoldAdTime() - believed);
         behind = kMostClockBehind;
     }
