@@ -16,7 +16,7 @@ constexpr double kHeldShare = 0.92;
 /// slurred into; the guest, who doubles it, breathes longer, since a bowed or blown doubling that runs on covers the
 /// lead's attack. A note keeps at least its share.
 constexpr double kLeadBreath = 0.04;
-constexpr double kGuestBreath = 0.12;
+constexpr double kGuestBreath = 0.06;
 constexpr double kBreathingShare = 0.6;
 constexpr int kPhraseBars = 4;
 constexpr int kKick = 36;
