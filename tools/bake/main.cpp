@@ -21,6 +21,8 @@ constexpr const char* kUsage = R"(usage: tonvale-bake SOURCES BUILD
            draws the manifest's pictures (those with TEXT in their path) on one contact sheet
        tonvale-bake --measure FILE.mp3...
            prints the loudness and the true peak of each decoded file
+       tonvale-bake --decode FOLDER FILE.mp3...
+           writes each file as the game decodes it, from its first sample, as FOLDER/NAME.wav
        tonvale-bake --leads SOURCES FOLDER
            writes the lead of every song, played alone, as FOLDER/ID.wav
        tonvale-bake --check-songs SOURCES BUILD
@@ -67,6 +69,15 @@ int main(int argc, char** argv) {
                 const bake::Programme programme = bake::measureProgramme(sound);
                 fmt::print("{:.2f} LUFS {:.2f} dBTP {:.3f} s {}\n", programme.loudness, programme.truePeak,
                            static_cast<double>(sound.frames()) / bake::kSampleRate, path);
+            }
+            return 0;
+        }
+        if (arguments.size() >= 3 && arguments[0] == "--decode") {
+            const bake::fs::path folder = arguments[1];
+            bake::fs::create_directories(folder);
+            for (const bake::fs::path path : std::span(arguments).subspan(2)) {
+                const bake::Sound sound = bake::decodeMp3(bake::readFile(path), {path.string()});
+                bake::writeSound(folder / path.filename().replace_extension(".wav"), sound);
             }
             return 0;
         }

@@ -12,6 +12,12 @@ constexpr double kRingSeconds = 2.6;
 constexpr double kFadeSeconds = 1.5;
 /// Notes are let go a little early, so that a repeated one is heard anew.
 constexpr double kHeldShare = 0.92;
+/// Seconds that the lead lets go before a note that follows at once, so that the note is struck anew and not slid or
+/// slurred into; the guest, who doubles it, breathes longer, since a bowed or blown doubling that runs on covers the
+/// lead's attack. A note keeps at least its share.
+constexpr double kLeadBreath = 0.04;
+constexpr double kGuestBreath = 0.06;
+constexpr double kBreathingShare = 0.6;
 constexpr int kPhraseBars = 4;
 constexpr int kKick = 36;
 constexpr int kSnare = 38;
@@ -54,6 +60,18 @@ std::string reversedBars(const std::string& steps, size_t barSteps) {
     return reversed;
 }
 
+/// Shortens each stroke that runs within `breath` of the next one.
+void breatheBetween(Track& track, double breath) {
+    std::ranges::stable_sort(track.strokes, {}, &Stroke::start);
+    for (size_t index = 0; index + 1 < track.strokes.size(); ++index) {
+        Stroke& stroke = track.strokes[index];
+        const double room = track.strokes[index + 1].start - stroke.start - breath;
+        if (stroke.length > room) {
+            stroke.length = std::max(stroke.length * kBreathingShare, room);
+        }
+    }
+}
+
 }  // namespace
 
 Arrangement::Arrangement(const Score& score, const Timeline& timeline)
@@ -81,6 +99,8 @@ Performance Arrangement::perform() {
         playFills(section);
     }
     playEnding();
+    breatheBetween(mLead, kLeadBreath);
+    breatheBetween(mGuest, kGuestBreath);
 
     humanise(mLead, 0, 4, true);
     humanise(mGuest, 0.006, 6, false);

@@ -11,6 +11,7 @@ struct Shape {
     double highPass = 0;  // Hz; 0 keeps everything
     double pocket = 0;    // dB at 2.5 kHz, where the lead's words would be
     double air = 0;       // dB above 7 kHz
+    double breath = 0;    // dB that the part falls away by just before each of the lead's attacks
 };
 
 constexpr double kPocketHertz = 2500;
@@ -19,14 +20,14 @@ constexpr double kAirHertz = 7000;
 // clang-format off
 const std::map<std::string, Shape, std::less<>> kShapes = {
     {"lead", {.highPass = 140, .pocket = 2.5, .air = 1}},
-    {"guest", {.highPass = 140, .pocket = 1.5}},
-    {"counter", {.highPass = 200, .pocket = -2}},
-    {"harmony", {.highPass = 200, .pocket = -2}},
-    {"bass", {.highPass = 32, .air = -4}},
-    {"chords", {.highPass = 170, .pocket = -3}},
-    {"arpeggio", {.highPass = 220, .pocket = -2.5}},
-    {"pad", {.highPass = 240, .pocket = -4, .air = -2}},
-    {"drums", {.highPass = 28}},
+    {"guest", {.highPass = 140, .pocket = 1.5, .breath = -4}},
+    {"counter", {.highPass = 200, .pocket = -2, .breath = -4}},
+    {"harmony", {.highPass = 200, .pocket = -2, .breath = -4}},
+    {"bass", {.highPass = 32, .air = -4, .breath = -4}},
+    {"chords", {.highPass = 170, .pocket = -3, .breath = -4}},
+    {"arpeggio", {.highPass = 220, .pocket = -2.5, .breath = -4}},
+    {"pad", {.highPass = 240, .pocket = -4, .air = -2, .breath = -4}},
+    {"drums", {.highPass = 28, .breath = -6}},
     {"fx", {.highPass = 180}},
 };
 // clang-format on
@@ -39,6 +40,10 @@ constexpr double kDuckDecibels = -6;
 constexpr double kDuckAttack = 0.004;
 constexpr double kDuckRecovery = 0.55;
 constexpr int kKick = 36;
+/// The band's breath before each attack of the lead: it falls away over this time and is back as the note strikes.
+/// Tails of cymbals, snares and held chords that run on into the attack would mask it.
+constexpr double kBreathSeconds = 0.025;
+constexpr double kBreathReturn = 0.002;
 
 void shape(const Shape& shape, Sound& take) {
     for (std::vector<float>& samples : take.channels) {
@@ -105,6 +110,40 @@ void compress(Sound& sound) {
     }
 }
 
+/// How far into its breath the band is, frame by frame: 1 just before an attack of the lead, 0 away from any.
+std::vector<float> breathDepths(const Performance& performance, size_t frames) {
+    std::vector<float> depths(frames, 0.0f);
+    const size_t fall = toFrames(kBreathSeconds);
+    const size_t rise = toFrames(kBreathReturn);
+    for (const Track& track : performance.tracks) {
+        if (track.part != "lead") {
+            continue;
+        }
+        for (const Stroke& stroke : track.strokes) {
+            const size_t attack = toFrames(stroke.start);
+            const size_t first = attack > fall ? attack - fall : 0;
+            for (size_t frame = first; frame < attack + rise && frame < frames; ++frame) {
+                const double share = frame < attack ? static_cast<double>(frame - first + 1) / (attack - first + 1)
+                                                    : 1 - static_cast<double>(frame - attack) / rise;
+                depths[frame] = std::max(depths[frame], static_cast<float>(share));
+            }
+        }
+    }
+    return depths;
+}
+
+void breathe(double decibels, const std::vector<float>& depths, Sound& take) {
+    if (decibels == 0) {
+        return;
+    }
+    const float floor = decibelsToGain(decibels);
+    for (std::vector<float>& samples : take.channels) {
+        for (size_t frame = 0; frame < samples.size() && frame < depths.size(); ++frame) {
+            samples[frame] *= 1 - depths[frame] * (1 - floor);
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<float> duckingGains(const Performance& performance, size_t frames) {
@@ -138,11 +177,17 @@ std::vector<float> duckingGains(const Performance& performance, size_t frames) {
 }
 
 Mixer::Mixer(const Performance& performance, size_t frames)
-    : mPerformance(performance), mDrums(frames), mMusic(frames), mReverb(frames), mDelay(frames) {}
+    : mPerformance(performance),
+      mBreaths(breathDepths(performance, frames)),
+      mDrums(frames),
+      mMusic(frames),
+      mReverb(frames),
+      mDelay(frames) {}
 
 void Mixer::add(const Track& track, Sound& take, float gain) {
     if (const auto found = kShapes.find(track.part); found != kShapes.end()) {
         shape(found->second, take);
+        breathe(found->second.breath, mBreaths, take);
     }
     const Placement& placement = track.placement;
     mixInto(track.part == "drums" ? mDrums : mMusic, take, gain, placement.pan);

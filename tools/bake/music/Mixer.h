@@ -6,6 +6,8 @@
 // The desk that the tracks meet at.
 //  - Each track is shaped by its part: a high-pass that keeps the low end for the bass and the kick, and a pocket
 //    around 2.5 kHz that the accompaniment leaves for the lead to sing in.
+//  - The band breathes with the lead: every part but the lead and the effects falls away for a moment before each of
+//    the lead's attacks and is back as the note strikes, so that no tail runs on over a tile's note.
 //  - Two sends: a hall, and an echo that repeats on the dotted eighth and bounces between the sides.
 //  - With ducking, everything but the drums dips under each kick and swells back before the next.
 //  - A gentle bus compressor glues the mix; loudness comes after, on the master.
@@ -21,6 +23,7 @@ public:
 
 private:
     const Performance& mPerformance;
+    std::vector<float> mBreaths;
     Sound mDrums;
     Sound mMusic;
     Sound mReverb;

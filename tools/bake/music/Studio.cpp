@@ -81,7 +81,7 @@ private:
 };
 
 /// Raised by hand whenever the studio's code makes different sounds.
-constexpr int kStudioVersion = 4;
+constexpr int kStudioVersion = 5;
 
 /// Synths share decoded samples for as long as one of them uses them. This one holds on to every instrument, so that
 /// each is decoded once a run.
