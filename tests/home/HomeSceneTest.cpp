@@ -102,6 +102,27 @@ TEST_F(Home, TheSlotMachineOpensOnceADayAndNotForAClockTurnedBack) {
     }
 }
 
+// The shop opens the slot machine once a real day, however the date is set back and forth in between: a day back and
+// forth again, or New Year's Day of 2030 and back, which holds the next opening back by one day at most.
+TEST_F(Home, TogglingTheDateOpensTheSlotMachineOnceARealDay) {
+    for (const auto& [day, opens] : {std::pair{"2026-03-10", true},
+                                     {"2026-03-09", false},
+                                     {"2026-03-10", false},
+                                     {"2026-03-11", true},
+                                     {"2026-03-10", false},
+                                     {"2026-03-11", false},
+                                     {"2030-01-01", true},
+                                     {"2026-03-11", false},
+                                     {"2026-03-12", false},
+                                     {"2030-01-01", false},
+                                     {"2026-03-13", true},
+                                     {"2026-03-12", false},
+                                     {"2026-03-14", true}}) {
+        Driver::setDate(day);
+        EXPECT_EQ(HomeScene::getRefreshSlotMachines(), opens) << day;
+    }
+}
+
 TEST_F(Home, TheHomeTabsSceneryStandsOnTheBottomEdge) {
     openHome();
     home->pressTab(homeButton::kHome);
