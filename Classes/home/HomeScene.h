@@ -34,7 +34,7 @@ public:
     static void open();
     /// Rebuilds the catalogue if a remote song list has been installed since it was loaded.
     static void reloadSongListConfig();
-    /// True for the first call of a calendar day.
+    /// True for the first call of a new day, which setting the clock back and forth does not make.
     static bool getRefreshSlotMachines();
 
     bool init() override;

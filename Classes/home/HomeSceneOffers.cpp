@@ -4,7 +4,6 @@
 #include "gui/Kit.h"
 #include "io/Audio.h"
 #include "myad/FirebaseAnalyticsService.h"
-#include "player/DateStamp.h"
 #include "player/GameData.h"
 #include "rewards/BadgeShow.h"
 #include "rewards/SignInDialog.h"
@@ -68,10 +67,7 @@ void HomeScene::changeChristmasLotto() {
 }
 
 bool HomeScene::getRefreshSlotMachines() {
-    GameData* player = GameData::getInstance();
-    const bool isNewDay = DateStamp::isStale(player->getRefreshSlotMachines());
-    player->setRefreshSlotMachines(DateStamp::today());
-    return isNewDay;
+    return GameData::getInstance()->passSlotMachinesDay();
 }
 
 void HomeScene::addSlotMachines(std::string_view event) {

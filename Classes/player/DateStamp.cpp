@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/Text.h"
 #include "player/GameData.h"
+#include "player/SeenDays.h"
 
 namespace {
 
@@ -37,4 +38,14 @@ bool DateStamp::isStale(std::string_view stamp) {
     std::vector<std::string> pieces = GameData::split(stamp, "_");
     pieces.resize(3);
     return Date{Text::toInt(pieces[0]), Text::toInt(pieces[1]), Text::toInt(pieces[2])} < localDate();
+}
+
+bool DateStamp::passDay(Saved<std::string>& stamp, Saved<int>& latest, Saved<int>& believed) {
+    const int day = dayNumber();
+    // A save from before the days were kept has only the stamp. Today or a later stamp has had today's turn: one far
+    // ahead, as a clock once set forward left it, then holds the next new day back by one day, not until its date.
+    if (latest.get() == kNoDaySeen && !isStale(stamp.get())) latest.set(day);
+    if (!::passDay(latest, believed, day)) return false;
+    stamp.set(today());
+    return true;
 }

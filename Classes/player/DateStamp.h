@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "player/Saved.h"
+
 namespace DateStamp {
 
 std::string today();
@@ -12,5 +14,9 @@ int dayNumber();
 
 /// True for an earlier day and for no stamp. A later day is not stale: setting the clock back earns nothing.
 bool isStale(std::string_view stamp);
+
+/// Whether today begins a new day for a feature that stamps its days: SeenDays.h decides, with `latest` and `believed`
+/// keeping the days seen, and a new day writes today into `stamp`, which any other day leaves alone.
+bool passDay(Saved<std::string>& stamp, Saved<int>& latest, Saved<int>& believed);
 
 }  // namespace DateStamp

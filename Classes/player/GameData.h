@@ -187,8 +187,11 @@ public:
     void setAdCfgOn() { mAdCfgOn.set(true); }
     bool isBannerAdLoaded() const;
 
-    // Daily resets and the Christmas lotto.
+    // Daily resets and the Christmas lotto. A day counts as new as SeenDays.h says, so that a clock set back and forth
+    // earns nothing and one once far ahead holds a reset back by one day at most.
     void RefreshBigWinUseGoldCount();
+    /// The home scene's daily opening of the slot machine with the shop: true on the first check of a new day.
+    bool passSlotMachinesDay();
     SAVED_READONLY(std::string, ChristmasTimeData, "christmas_lotto_time", "");
     void setChristmasTimeData(const std::string& stamp) { mChristmasTimeData.setInMemory(stamp); }
     void christmasLottoStringToValue();
@@ -293,8 +296,13 @@ private:
     bool mIsDaySet = false;
     /// Days since 1970 of network time, as SeenDays.h keeps them: the latest day that changed the day, and the one
     /// that real time has reached.
-    Saved<int> mLastDaySeen{"mLastDaySeen", 0, {0, std::numeric_limits<int>::max()}};
-    Saved<int> mDayBelieved{"mDayBelieved", kNoDayBelieved, {kNoDayBelieved, std::numeric_limits<int>::max()}};
+    Saved<int> mLastDaySeen{"mLastDaySeen", kNoDaySeen, kDaysSeen};
+    Saved<int> mDayBelieved{"mDayBelieved", kNoDayBelieved, kDaysBelieved};
+    /// The same pair for each daily stamp of the slot machine: its opening with the shop and its count of coin spins.
+    Saved<int> mSlotMachinesDaySeen{"refresh_slotmachines_day_seen", kNoDaySeen, kDaysSeen};
+    Saved<int> mSlotMachinesDayBelieved{"refresh_slotmachines_day_believed", kNoDayBelieved, kDaysBelieved};
+    Saved<int> mBigWinDaySeen{"refresh_bigwin_usegold_day_seen", kNoDaySeen, kDaysSeen};
+    Saved<int> mBigWinDayBelieved{"refresh_bigwin_usegold_day_believed", kNoDayBelieved, kDaysBelieved};
     Saved<int> mOpenTime{"mOpenTime", 0};
     Saved<int> mOpenTime19{"mOpenTime19", 0};
     Saved<int> mOpenTime23{"mOpenTime23", 0};

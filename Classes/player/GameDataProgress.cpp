@@ -92,7 +92,9 @@ bool GameData::isBannerAdLoaded() const {
 }
 
 void GameData::RefreshBigWinUseGoldCount() {
-    if (!DateStamp::isStale(getRefreshBigWinUseGoldTime())) return;
-    setRefreshBigWinUseGoldTime(DateStamp::today());
-    setBigWinUseGoldCount(0);
+    if (DateStamp::passDay(mRefreshBigWinUseGoldTime, mBigWinDaySeen, mBigWinDayBelieved)) setBigWinUseGoldCount(0);
+}
+
+bool GameData::passSlotMachinesDay() {
+    return DateStamp::passDay(mRefreshSlotMachines, mSlotMachinesDaySeen, mSlotMachinesDayBelieved);
 }

@@ -8,10 +8,17 @@
 //    itself is not: it has had its turn, however often the clock goes back to it.
 #pragma once
 
+#include <limits>
+
 #include "player/Saved.h"
 
+/// No day seen yet: every day comes after it.
+inline constexpr int kNoDaySeen = 0;
 /// Nothing believed yet, as a save from before the belief was kept holds: whatever day the clock shows.
 inline constexpr int kNoDayBelieved = -1;
+/// What the stored pair may hold.
+inline constexpr SavedRange kDaysSeen{kNoDaySeen, std::numeric_limits<int>::max()};
+inline constexpr SavedRange kDaysBelieved{kNoDayBelieved, std::numeric_limits<int>::max()};
 
 /// Whether `today` begins a new day. Stores what it learns in `latest` and `believed`.
 bool passDay(Saved<int>& latest, Saved<int>& believed, int today);

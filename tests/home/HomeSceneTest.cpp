@@ -17,6 +17,14 @@ bool showsBadge(const Node* scene) {
     return std::ranges::any_of(scene->getChildren(), [](Node* child) { return dynamic_cast<BadgeShow*>(child); });
 }
 
+/// The shop's daily check of the slot machine on each date in turn, and whether it opens the machine.
+void expectSlotMachineOpenings(std::initializer_list<std::pair<const char*, bool>> dates) {
+    for (const auto& [day, opens] : dates) {
+        Driver::setDate(day);
+        EXPECT_EQ(HomeScene::getRefreshSlotMachines(), opens) << day;
+    }
+}
+
 }  // namespace
 
 TEST_F(Home, TheBackKeyClosesOverlaysBeforeItAsksToLeave) {
@@ -92,14 +100,29 @@ TEST_F(Home, WithoutAdsThereIsNoSignInAndNoSlotMachine) {
 }
 
 TEST_F(Home, TheSlotMachineOpensOnceADayAndNotForAClockTurnedBack) {
-    for (const auto& [day, opens] : {std::pair{"2026-12-20", true},
-                                     {"2026-12-20", false},
-                                     {"2027-01-01", true},
-                                     {"2026-11-25", false},
-                                     {"2026-12-03", true}}) {
-        Driver::setDate(day);
-        EXPECT_EQ(HomeScene::getRefreshSlotMachines(), opens) << day;
-    }
+    expectSlotMachineOpenings({{"2026-12-20", true},
+                               {"2026-12-20", false},
+                               {"2027-01-01", true},
+                               {"2026-11-25", false},
+                               {"2026-12-03", true}});
+}
+
+// The shop opens the slot machine once a real day, however the date is set back and forth in between: a day back and
+// forth again, or New Year's Day of 2030 and back, which holds the next opening back by one day at most.
+TEST_F(Home, TogglingTheDateOpensTheSlotMachineOnceARealDay) {
+    expectSlotMachineOpenings({{"2026-03-10", true},
+                               {"2026-03-09", false},
+                               {"2026-03-10", false},
+                               {"2026-03-11", true},
+                               {"2026-03-10", false},
+                               {"2026-03-11", false},
+                               {"2030-01-01", true},
+                               {"2026-03-11", false},
+                               {"2026-03-12", false},
+                               {"2030-01-01", false},
+                               {"2026-03-13", true},
+                               {"2026-03-12", false},
+                               {"2026-03-14", true}});
 }
 
 TEST_F(Home, TheHomeTabsSceneryStandsOnTheBottomEdge) {

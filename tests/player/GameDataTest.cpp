@@ -318,6 +318,56 @@ TEST_F(PlayerTest, DailyCountsResetOnceOnALaterDay) {
     EXPECT_EQ(data().getBigWinUseGoldCount(), 0);
 }
 
+// Each day the player uses up the three coin spins. A clock set back gives none again and takes none away; one once
+// far ahead gives the day's spins once and holds the next real day's back by one day at most.
+TEST_F(PlayerTest, TheCoinSpinsOfADayComeBackOnceARealDay) {
+    const struct {
+        int year, month, day;
+        bool reset;
+    } days[] = {{2026, 3, 10, true},  {2026, 3, 9, false},  {2026, 3, 10, false}, {2026, 3, 11, true},
+                {2026, 3, 10, false}, {2026, 3, 11, false}, {2030, 1, 1, true},   {2026, 3, 11, false},
+                {2026, 3, 12, false}, {2030, 1, 1, false},  {2026, 3, 13, true},  {2026, 3, 12, false},
+                {2026, 3, 14, true}};
+    for (const auto& day : days) {
+        setDate(day.year, day.month, day.day);
+        data().RefreshBigWinUseGoldCount();
+        EXPECT_EQ(data().getBigWinUseGoldCount(), day.reset ? 0 : 3) << day.year << "-" << day.month << "-" << day.day;
+        data().setBigWinUseGoldCount(3);
+    }
+}
+
+// An earlier version kept only the stamp, which a clock once at 2030 left far ahead with the day's spins used up: they
+// come back the next real day, and the stamp keeps its form.
+TEST(PlayerRestart, CoinSpinsStampedFarAheadComeBackTheNextDay) {
+    const SmallPackage package;
+    const TemporaryFolder save;
+    const struct {
+        const char* date;
+        int spinsUsed;
+    } runs[] = {{"2026-03-10", 3}, {"2026-03-11", 0}, {"2026-03-11", 0}};
+    playSession(
+        save,
+        [](Driver&) {
+            Store::setString("refresh_bigwin_usegold_time", "2030_1_1");
+            Store::setInt("bigwin_use_gold_count", 3);
+        },
+        package.settings());
+    for (const auto& run : runs) {
+        playSession(
+            save,
+            [&](Driver&) {
+                Driver::setDate(run.date);
+                GameData& data = *GameData::getInstance();
+                data.RefreshBigWinUseGoldCount();
+                EXPECT_EQ(data.getBigWinUseGoldCount(), run.spinsUsed) << run.date;
+            },
+            package.settings());
+    }
+    playSession(
+        save, [](Driver&) { EXPECT_EQ(Store::getString("refresh_bigwin_usegold_time"), "2026_3_11"); },
+        package.settings());
+}
+
 TEST_F(PlayerTest, TutorialFlagsShareOneText) {
     Store::setString("toturial_steps", "2,,1");
     ToturialManager& tutorial = *ToturialManager::getInstance();
