@@ -1,7 +1,10 @@
+#include <sqlite3.h>
+
 #include "NetworkTest.h"
 #include "app/BackgroundUpload.h"
 #include "app/Names.h"
 #include "app/SavedValue.h"
+#include "io/SaveFile.h"
 #include "network/AccountExports.h"
 #include "network/CloudText.h"
 #include "settings/ExitDialog.h"
@@ -84,6 +87,59 @@ TEST(LocalAccountTest, TheRewardIsPaidOnceAndAnOldUploadNeverUndoesProgress) {
         logIn(drive, kLoginFacebook);
         EXPECT_EQ(player().getGoldNum(), 340);
     });
+}
+
+/// As a newer version of the game leaves its save: this one reads it and writes nothing.
+void makeNewer(const TemporaryFolder& save) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((save.path() + "save.db").c_str(), &database), SQLITE_OK);
+    const std::string sql = fmt::format("PRAGMA user_version = {}", SaveFile::kVersion + 1);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+std::map<std::string, std::string> accountFiles(const TemporaryFolder& save) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : Files::list(save.path() + "account")) {
+        files[name] = Files::read(save.path() + "account/" + name).value_or("(unreadable)");
+    }
+    return files;
+}
+
+TEST(LocalAccountTest, ASaveOfANewerVersionLeavesTheAccountsFilesAsTheyAreAndStillQuits) {
+    const TemporaryFolder save;
+    playSession(save, [](Driver& drive) {
+        logIn(drive, kLoginFacebook);
+        account().uploadAllGameData();
+        drive.step();
+    });
+    // The newer version's document, with its items and a member that this version does not know.
+    ASSERT_TRUE(Files::write(save.path() + "account/1.json",
+                             R"({"accounts":[],"player":{"uuid":"0","userName":"0","avatarData":"0"},)"
+                             R"("properties":{"golds_sec":"OTk5","Theme3":true,"newer_member":"kept"}})"));
+    makeNewer(save);
+    const auto before = accountFiles(save);
+    ASSERT_EQ(before.size(), 2);
+
+    playSession(save, [](Driver& drive) {
+        ASSERT_EQ(Store::trouble(), Store::Trouble::readOnly);
+        JavaVm::get().define(JavaClass::kDevice).constant("getTotalMemory", std::int64_t{4096});
+        account().initData();
+        drive.wait(0.1);
+        player().setGoldNum(5);
+        account().uploadAllGameData();
+        logIn(drive, kLoginGoogle);
+        account().deleteAccount(kLoginGoogle, nullptr, nullptr);
+        drive.step();
+        logIn(drive, kLoginFacebook);
+
+        runningScene()->addChild(ExitDialog::create());
+        drive.wait(0.5);
+        drive.tap("yes");
+        drive.step();
+        EXPECT_TRUE(Director::get().hasEnded()) << "the upload is kept, as the save's writes are, until the game ends";
+    });
+    EXPECT_EQ(accountFiles(save), before);
 }
 
 TEST_F(AccountTest, AFolderThatCannotBeWrittenFailsTheRequests) {
