@@ -31,13 +31,15 @@ void applyFamilyItem(std::string_view key, std::string_view value) {
     for (const char letter : key.substr(0, kSignificantLength)) {
         (letter >= '0' && letter <= '9' ? digits : family) += letter;
     }
+    const auto kind = SyncedProgress::familyOf(family);
+    if (!kind) return;
     const int id = Text::toInt(digits);
-    if (family == SyncedProgress::kRecordFamily) SyncedProgress::restoreRecord(key, id, value);
-    if (family == SyncedProgress::kGunFamily) SyncedProgress::restoreGun(key, id, true);
-    if (family == SyncedProgress::kSkinFamily) SyncedProgress::restoreSkin(key, id, GameData::kSkinOwned);
-    // Themes follow the skins, so that a restore gives back every bought look; readers that predate them skip them.
-    if (family == SyncedProgress::kThemeFamily && id > 0 && id < GameData::kThemeCount) {
-        GameData::getInstance()->setThemeUnlock(id, true);
+    switch (*kind) {
+        case SyncedProgress::Family::record: return SyncedProgress::restoreRecord(id, value);
+        case SyncedProgress::Family::gun: return SyncedProgress::restoreGun(id, true);
+        case SyncedProgress::Family::skin: return SyncedProgress::restoreSkin(id, GameData::kSkinOwned);
+        // Themes follow the skins, so that a restore gives back every bought look; readers that predate them skip them.
+        case SyncedProgress::Family::theme: return SyncedProgress::restoreTheme(id, true);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "network/SyncedProgress.h"
 
+#include <algorithm>
+
 #include "app/Names.h"
 #include "app/SavedValue.h"
 #include "core/Text.h"
@@ -21,6 +23,24 @@ GameData& player() {
 
 std::string keyOf(std::string_view family, int id) {
     return fmt::format("{}{}", family, id);
+}
+
+constexpr std::pair<Family, const char*> kFamilies[] = {
+    {Family::record, kRecordFamily},
+    {Family::gun, kGunFamily},
+    {Family::skin, kSkinFamily},
+    {Family::theme, kThemeFamily},
+};
+
+/// Room for the 18 fields at any 32-bit value, and for a few more that a newer version may add.
+constexpr std::size_t kMostRecordBytes = 512;
+
+/// Decimal fields, each followed by ";" (the last may go without); the empty text leaves a record as it is.
+bool isRecordText(std::string_view text) {
+    if (text.size() > kMostRecordBytes) return false;
+    std::vector<std::string> fields = GameData::split(text, ";");
+    if (fields.back().empty()) fields.pop_back();
+    return std::ranges::all_of(fields, [](const std::string& field) { return readNumber(field).has_value(); });
 }
 
 }  // namespace
@@ -68,6 +88,24 @@ std::optional<int> readNumber(std::string_view text) {
     return Text::toInt(text);
 }
 
+std::optional<Family> familyOf(std::string_view text) {
+    for (const auto& [family, name] : kFamilies) {
+        if (text == name) return family;
+    }
+    return std::nullopt;
+}
+
+std::optional<Item> itemOf(std::string_view key) {
+    for (const auto& [family, name] : kFamilies) {
+        if (!key.starts_with(name)) continue;
+        // Only the way the key is written: no sign, no leading zero, nothing after the id.
+        const auto id = readNumber(key.substr(std::string_view(name).size()));
+        if (!id || *id < 0 || keyOf(name, *id) != key) return std::nullopt;
+        return Item{family, *id};
+    }
+    return std::nullopt;
+}
+
 void restoreCoins(std::string_view encoded) {
     const auto coins = readNumber(decodeSavedValue(encoded));
     if (!coins) return;
@@ -75,20 +113,28 @@ void restoreCoins(std::string_view encoded) {
     postNotification(notice::kGoldUp);
 }
 
-void restoreRecord(std::string_view key, int songId, std::string_view text) {
+void restoreRecord(int songId, std::string_view text) {
+    if (!isRecordText(text)) return;
     if (SongRecordModel* record = SongRecordManager::getInstance()->getRecord(songId)) record->applyText(text);
-    player().setStringForKey(key, text);
+    player().setStringForKey(keyOf(kRecordFamily, songId), text);
 }
 
-void restoreGun(std::string_view key, int gunId, bool isOwned) {
+void restoreGun(int gunId, bool isOwned) {
     if (GunModel* gun = SongManager::getInstance()->findGun(gunId); gun && isOwned) gun->setGunType(kGunOwned);
-    player().setBoolForKey(key, isOwned);
+    player().setBoolForKey(keyOf(kGunFamily, gunId), isOwned);
 }
 
-void restoreSkin(std::string_view key, int skinId, int type) {
-    if (SkinModel* skin = SongManager::getInstance()->findSkin(skinId)) skin->setSkinType(type);
-    if (skinId > 0) player().setCurSkinType(skinId, type, false);
-    player().setIntegerForKey(key, type);
+void restoreSkin(int skinId, int type) {
+    if (skinId < 1 || skinId >= GameData::kSkinCount) return;
+    if (type != GameData::kSkinOwned && type != GameData::kSkinLocked) return;
+    if (SkinModel* skin = SongManager::getInstance()->findSkin(skinId)) {
+        skin->setSkinType(type == GameData::kSkinOwned ? GameData::kSkinOwned : skin->getOrgSkinType());
+    }
+    player().setCurSkinType(skinId, type);
+}
+
+void restoreTheme(int themeId, bool isUnlocked) {
+    if (themeId > 0 && themeId < GameData::kThemeCount) player().setThemeUnlock(themeId, isUnlocked);
 }
 
 }  // namespace SyncedProgress

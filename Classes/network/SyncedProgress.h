@@ -1,5 +1,7 @@
 // The progress that both the account's document and the cloud save carry, under the keys of the save.
-// Restoring stores the key as it came, and changes the catalogue's item only when there is one of that id.
+//  - Nothing else of the save travels, so a reader applies these items and no other key.
+//  - Restoring checks the id and the value against the item's range, stores the item under its own key, and changes
+//    the catalogue's item only when there is one of that id.
 #pragma once
 
 #include <optional>
@@ -25,13 +27,27 @@ std::vector<std::string> ownedGuns();
 std::vector<std::string> ownedSkins();
 std::vector<std::string> ownedThemes();
 
-/// Nothing unless the whole text is a decimal integer.
+/// Nothing unless the whole text is a decimal integer; one beyond 32 bits reads as the nearest that fits.
 std::optional<int> readNumber(std::string_view text);
 
-/// Skips a text that does not decode to a number.
+enum class Family { record, gun, skin, theme };
+struct Item {
+    Family family;
+    int id;
+};
+/// What a key of the families names when it is exactly the family and a decimal id ("gunUnlock3"), else nothing.
+std::optional<Item> itemOf(std::string_view key);
+/// The family that a text names exactly.
+std::optional<Family> familyOf(std::string_view text);
+
+/// Skips a text that does not decode to a number, and keeps the total within its range.
 void restoreCoins(std::string_view encoded);
-void restoreRecord(std::string_view key, int songId, std::string_view text);
-void restoreGun(std::string_view key, int gunId, bool isOwned);
-void restoreSkin(std::string_view key, int skinId, int type);
+/// Skips a text that is not a record's decimal fields.
+void restoreRecord(int songId, std::string_view text);
+void restoreGun(int gunId, bool isOwned);
+/// Skips a skin outside 1 to 23, and a type that is neither owned nor locked.
+void restoreSkin(int skinId, int type);
+/// Skips theme 0, which every player has, and a theme that does not exist.
+void restoreTheme(int themeId, bool isUnlocked);
 
 }  // namespace SyncedProgress

@@ -2,7 +2,9 @@
 // save.
 //  - Each kind of request has one pending pair of callbacks, either of which may be empty. A second request before the
 //    reply replaces the pair, and there is no time-out.
-//  - A login or a logout brings a document of the player's progress, which is applied before the callback runs.
+//  - A login or a logout brings a document of the player's progress, which is applied before the callback runs: its own
+//    items within their ranges, and no other key of the save.
+//  - The login reward is paid once; no document can take back that it was.
 //  - User ids never reach the log.
 #pragma once
 

@@ -13,9 +13,9 @@ namespace {
 
 /// By LoginType.
 constexpr const char* kProviders[] = {"fb", "gp", "ap"};
-/// Holds the path of a file that the game will delete, so it must never come from outside.
-constexpr char kRefusedKey[] = "preSaveImageFile";
 constexpr char kGotRewardProperty[] = "got_login_reward";
+/// As much as a cloud-save reply may hold; a player's document is a few kilobytes.
+constexpr std::size_t kMostDocumentBytes = 1 << 20;
 
 void addAuthJson(JsonWriter& document, const std::string& uid, LoginType type) {
     std::string login;
@@ -44,39 +44,35 @@ void logStep(std::string_view step) {
     Log::info("login-sequence WrenloftClientLibrary::parseGameDataJSONString {}", step);
 }
 
-/// The number that follows `family`, wherever in the name that stands; nothing when it does not.
-std::optional<int> idIn(std::string_view name, std::string_view family) {
-    const std::size_t start = name.find(family);
-    if (start == name.npos) return std::nullopt;
-    return Text::toInt(name.substr(start + family.size()));
-}
-
 bool isTrue(const Json::Value& value) {
     return value.asBool() || value.asString() == "true";
 }
 
-void applyOther(const std::string& name, const Json::Value& value) {
-    if (!value.isString() || name.find(kRefusedKey) != name.npos) return;
-    GameData::getInstance()->setStringForKey(name, value.asString());
-    postNotification(notice::kUpdateOtherData, make<StringPairRef>(name, value.asString()));
+void applyItem(const SyncedProgress::Item& item, const Json::Value& value) {
+    switch (item.family) {
+        case SyncedProgress::Family::record:
+            if (value.isString()) SyncedProgress::restoreRecord(item.id, value.asString());
+            return;
+        case SyncedProgress::Family::gun: return SyncedProgress::restoreGun(item.id, isTrue(value));
+        case SyncedProgress::Family::skin:
+            return SyncedProgress::restoreSkin(item.id, value.asInt(Text::toInt(value.asString())));
+        case SyncedProgress::Family::theme: return SyncedProgress::restoreTheme(item.id, isTrue(value));
+    }
 }
 
+/// The document carries the progress and nothing else of the save: any other member would set a key that the service
+/// has no say in, such as a counter, a date or a setting.
 void applyProperty(WrenloftClientLibrary& client, const std::string& name, const Json::Value& value) {
-    GameData& player = *GameData::getInstance();
-    if (const auto song = idIn(name, SyncedProgress::kRecordFamily)) {
-        if (value.isString()) SyncedProgress::restoreRecord(name, *song, value.asString());
-    } else if (const auto gun = idIn(name, SyncedProgress::kGunFamily)) {
-        SyncedProgress::restoreGun(name, *gun, isTrue(value));
-    } else if (const auto skin = idIn(name, SyncedProgress::kSkinFamily)) {
-        SyncedProgress::restoreSkin(name, *skin, value.asInt(Text::toInt(value.asString())));
-    } else if (const auto theme = idIn(name, SyncedProgress::kThemeFamily)) {
-        if (*theme <= player.getMaxThemeNum()) player.setThemeUnlock(*theme, isTrue(value));
+    if (const auto item = SyncedProgress::itemOf(name)) {
+        applyItem(*item, value);
     } else if (name == SyncedProgress::kCoinsKey) {
-        SyncedProgress::restoreCoins(value.asString());
+        if (value.isString()) SyncedProgress::restoreCoins(value.asString());
     } else if (name == kGotRewardProperty) {
-        client.setGotLoginReward(isTrue(value));
-    } else {
-        applyOther(name, value);
+        // Only ever set: a document that says the reward is not yet paid must not pay it again.
+        if (isTrue(value)) client.setGotLoginReward(true);
+    } else if (value.isString()) {
+        logStep("parseOther key=" + name + ", not stored");
+        postNotification(notice::kUpdateOtherData, make<StringPairRef>(name, value.asString()));
     }
 }
 
@@ -100,6 +96,7 @@ void WrenloftClientLibrary::parseGameDataJSONString(const std::optional<std::str
     if (!text) return logStep("no jsonString");
     // Not the text itself: it names the user.
     logStep(fmt::format("jsonString of {} bytes", text->size()));
+    if (text->size() > kMostDocumentBytes) return logStep("too large");
     const Json::Value document = Json::parse(*text);
     if (!document.exists()) return logStep("HasParseError");
     if (!document.isObject()) return logStep("not IsObject");

@@ -2,6 +2,9 @@
 //  - "N.json" is the latest document of player N; "loginT" names the player who has logged in with provider T.
 //  - Who is playing, and how they are logged in, is kept in the save itself, so a new save starts as a new guest.
 //  - Logging in brings another player's document back. The device's own is never newer than its save, and stays put.
+//  - The folder follows the save: when the save is one of a newer version, which is only read, the files change in
+//    memory and the folder is left as it is, or the newer version's progress in them would be lost.
+#include <map>
 #include <optional>
 
 #include "core/Actor.h"
@@ -20,6 +23,49 @@ using std::string;
 constexpr char kPlayerKey[] = "desktop_account_player";
 constexpr char kLoginTypeKey[] = "desktop_account_login_type";
 constexpr char kNothingNew[] = R"({"properties":{}})";
+
+/// A document is a few kilobytes; a file that is larger was not written by the game.
+constexpr std::int64_t kMostFileBytes = 1 << 20;
+
+/// The files as a save that is only read leaves them: the text, or nothing for a file removed.
+std::map<string, std::optional<string>>& unsavedFiles() {
+    static auto* files = new std::map<string, std::optional<string>>;
+    return *files;
+}
+
+bool isSaveReadOnly() {
+    return Store::trouble() == Store::Trouble::readOnly;
+}
+
+/// The account's files, as the save's state allows.
+namespace Folder {
+
+bool exists(const string& path) {
+    const auto unsaved = unsavedFiles().find(path);
+    return unsaved != unsavedFiles().end() ? unsaved->second.has_value() : Files::exists(path);
+}
+
+std::optional<string> read(const string& path) {
+    const auto unsaved = unsavedFiles().find(path);
+    if (unsaved != unsavedFiles().end()) return unsaved->second;
+    if (Files::size(path) > kMostFileBytes) return std::nullopt;
+    return Files::read(path);
+}
+
+bool write(const string& path, const string& content) {
+    if (!isSaveReadOnly()) return Files::write(path, content);
+    unsavedFiles()[path] = content;
+    return true;
+}
+
+bool remove(const string& path) {
+    if (!isSaveReadOnly()) return Files::remove(path);
+    const bool existed = exists(path);
+    unsavedFiles()[path] = std::nullopt;
+    return existed;
+}
+
+}  // namespace Folder
 
 /// Answers on the next frame, as a service would.
 template <class Native, class... Args>
@@ -43,7 +89,7 @@ int currentPlayer() {
 }
 
 int linkedPlayer(int provider) {
-    return Files::exists(linkPath(provider)) ? Text::toInt(Files::read(linkPath(provider)).value_or("")) : 0;
+    return Folder::exists(linkPath(provider)) ? Text::toInt(Folder::read(linkPath(provider)).value_or("")) : 0;
 }
 
 int loginType() {
@@ -54,9 +100,9 @@ int loginType() {
 bool keepDocument(const string& document) {
     int player = currentPlayer();
     if (player == 0) {
-        for (player = 1; Files::exists(documentPath(player));) ++player;
+        for (player = 1; Folder::exists(documentPath(player));) ++player;
     }
-    if (!Files::write(documentPath(player), document)) return false;
+    if (!Folder::write(documentPath(player), document)) return false;
     Store::setInt(kPlayerKey, player);
     return true;
 }
@@ -64,13 +110,13 @@ bool keepDocument(const string& document) {
 /// The document for the device, or nothing when the folder cannot be used.
 std::optional<string> link(int provider) {
     const int owner = linkedPlayer(provider);
-    if (owner != currentPlayer() && Files::exists(documentPath(owner))) {
-        auto document = Files::read(documentPath(owner));
+    if (owner != currentPlayer() && Folder::exists(documentPath(owner))) {
+        auto document = Folder::read(documentPath(owner));
         if (document) Store::setInt(kPlayerKey, owner);
         return document;
     }
     const bool isLinked = (currentPlayer() != 0 || keepDocument(kNothingNew)) &&
-                          Files::write(linkPath(provider), std::to_string(currentPlayer()));
+                          Folder::write(linkPath(provider), std::to_string(currentPlayer()));
     return isLinked ? std::optional<string>(kNothingNew) : std::nullopt;
 }
 
@@ -93,11 +139,11 @@ void logOut(int) {
 
 void deleteAccount(int) {
     const string document = documentPath(currentPlayer());
-    if (!Files::remove(document) && Files::exists(document)) {
+    if (!Folder::remove(document) && Folder::exists(document)) {
         return reply(Java_cn_tonvale_toolkit_WrenloftClientLibrary_onDeleteAccountFail);
     }
     for (int provider = 0; provider < kLoginNone; ++provider) {
-        if (linkedPlayer(provider) == currentPlayer()) Files::remove(linkPath(provider));
+        if (linkedPlayer(provider) == currentPlayer()) Folder::remove(linkPath(provider));
     }
     Store::remove(kPlayerKey);
     Store::remove(kLoginTypeKey);

@@ -1,4 +1,6 @@
 #include "JvmTest.h"
+#include "app/Names.h"
+#include "core/Actor.h"
 #include "io/Store.h"
 #include "network/WrenloftClientLibrary.h"
 
@@ -32,10 +34,14 @@ TEST_F(JvmTest, EveryAccountRequestAndReplyCrosses) {
           "onInitDataSuccess", "onSavePlayerInfoSuccess", "logOutWithoutDocument", "onDeleteAccountSuccess"}) {
         Jni::call(JavaClass::kAccount, reply);
     }
+    std::string nickname;
+    const RefPtr<Actor> observer = makeRef<Actor>();
+    observer->observe(notice::kUpdateOtherData,
+                      [&nickname](Ref* pair) { nickname = static_cast<StringPairRef*>(pair)->value; });
     Jni::call(JavaClass::kAccount, "onLoginServerSuccess", R"({"properties":{"nickname":"é🎵"}})");
     EXPECT_THAT(outcomes,
                 ElementsAre("not ready", "not saved", "not in", "not out", "not gone", "ready", "out", "gone", "in"));
-    EXPECT_EQ(Store::getString("nickname"), "é🎵");
+    EXPECT_EQ(nickname, "é🎵");
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
+#include <sqlite3.h>
+
 #include "NetworkTest.h"
 #include "app/BackgroundUpload.h"
 #include "app/Names.h"
+#include "app/SavedValue.h"
+#include "io/SaveFile.h"
 #include "network/AccountExports.h"
+#include "network/CloudText.h"
 #include "settings/ExitDialog.h"
 #include "songs/GunModel.h"
 #include "songs/SongManager.h"
@@ -82,6 +87,59 @@ TEST(LocalAccountTest, TheRewardIsPaidOnceAndAnOldUploadNeverUndoesProgress) {
         logIn(drive, kLoginFacebook);
         EXPECT_EQ(player().getGoldNum(), 340);
     });
+}
+
+/// As a newer version of the game leaves its save: this one reads it and writes nothing.
+void makeNewer(const TemporaryFolder& save) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((save.path() + "save.db").c_str(), &database), SQLITE_OK);
+    const std::string sql = fmt::format("PRAGMA user_version = {}", SaveFile::kVersion + 1);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+std::map<std::string, std::string> accountFiles(const TemporaryFolder& save) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : Files::list(save.path() + "account")) {
+        files[name] = Files::read(save.path() + "account/" + name).value_or("(unreadable)");
+    }
+    return files;
+}
+
+TEST(LocalAccountTest, ASaveOfANewerVersionLeavesTheAccountsFilesAsTheyAreAndStillQuits) {
+    const TemporaryFolder save;
+    playSession(save, [](Driver& drive) {
+        logIn(drive, kLoginFacebook);
+        account().uploadAllGameData();
+        drive.step();
+    });
+    // The newer version's document, with its items and a member that this version does not know.
+    ASSERT_TRUE(Files::write(save.path() + "account/1.json",
+                             R"({"accounts":[],"player":{"uuid":"0","userName":"0","avatarData":"0"},)"
+                             R"("properties":{"golds_sec":"OTk5","Theme3":true,"newer_member":"kept"}})"));
+    makeNewer(save);
+    const auto before = accountFiles(save);
+    ASSERT_EQ(before.size(), 2);
+
+    playSession(save, [](Driver& drive) {
+        ASSERT_EQ(Store::trouble(), Store::Trouble::readOnly);
+        JavaVm::get().define(JavaClass::kDevice).constant("getTotalMemory", std::int64_t{4096});
+        account().initData();
+        drive.wait(0.1);
+        player().setGoldNum(5);
+        account().uploadAllGameData();
+        logIn(drive, kLoginGoogle);
+        account().deleteAccount(kLoginGoogle, nullptr, nullptr);
+        drive.step();
+        logIn(drive, kLoginFacebook);
+
+        runningScene()->addChild(ExitDialog::create());
+        drive.wait(0.5);
+        drive.tap("yes");
+        drive.step();
+        EXPECT_TRUE(Director::get().hasEnded()) << "the upload is kept, as the save's writes are, until the game ends";
+    });
+    EXPECT_EQ(accountFiles(save), before);
 }
 
 TEST_F(AccountTest, AFolderThatCannotBeWrittenFailsTheRequests) {
@@ -199,8 +257,78 @@ TEST_F(AccountTest, BadDocumentsAndMembersChangeNothing) {
 
     apply(R"("golds_sec":5,"golds_sec":"?","song_record_2003":{},"Theme5":true,"other":1,)"
           R"("preSaveImageFile":"/home/ada/thesis")");
-    EXPECT_THAT(events.take(), ElementsAre("notification_downloadGameData"));
+    EXPECT_THAT(events.take(), ElementsAre("update_other_data", "notification_downloadGameData"));
     EXPECT_EQ(wholeSave(), before);
+}
+
+TEST_F(AccountTest, ALoginSetsNoKeyOfTheSaveBeyondTheProgressItCarries) {
+    sdk().constant("getLoginType", 1);
+    earnProgress();
+    const auto before = wholeSave();
+    account().onLoginServerSuccess(
+        R"({"properties":{"mSlotMachinesNum":"99999","mLastDaySeen":"99999","mMaxCheckpointNew":"400",)"
+        R"("check_list_english_versioncode":"99999","mCheckTime":"100","mCurTheme":false,"mCurSkin":"9",)"
+        R"("key_sdk_login_got_reward":"false","gunUnlock3_Try":true,"gunUnlock3_Time":"99999","mUserId":"eve",)"
+        R"("xsong_record_2003":"1;","song_record_02003":"1;","song_record_-3":"1;","Theme03":true,)"
+        R"("mCurSkinType_+5":0,"mCurSkinType_5x":0,"golds_sec ":"OTk5OTk5","GOLDS_SEC":"OTk5OTk5"}})");
+    EXPECT_EQ(wholeSave(), before);
+}
+
+TEST_F(AccountTest, TheDocumentsOwnItemsKeepToTheRangesOfTheCloudText) {
+    const std::string longRecord = "1;" + std::string(600, '0') + ";";
+    // The same item as a member of the document and as an item of the cloud text; each is refused by both readers.
+    const struct {
+        std::string member, item;
+    } refused[] = {
+        {R"("Theme0":false)", "Theme0:false"},
+        {R"("Theme4":true)", "Theme4:true"},
+        {R"("mCurSkinType_0":1)", "mCurSkinType_0:1"},
+        {R"("mCurSkinType_24":0)", "mCurSkinType_24:0"},
+        {R"("mCurSkinType_5":7)", ""},
+        {R"("mCurSkinType_5":-1)", ""},
+        {R"("song_record_2003":"1;lots;")", "song_record_2003:1;lots;"},
+        {R"("song_record_2003":"1;;5;")", "song_record_2003:1;;5;"},
+        {R"("song_record_2003":")" + longRecord + R"(")", "song_record_2003:" + longRecord},
+    };
+    earnProgress();
+    SongRecordManager::getInstance()->getRecord(2003)->setBestScore(900);
+    const auto before = wholeSave();
+    for (const auto& [member, item] : refused) {
+        apply(member);
+        EXPECT_EQ(wholeSave(), before) << member;
+        CloudText::apply(item);
+        EXPECT_EQ(wholeSave(), before) << item;
+    }
+    EXPECT_EQ(SongRecordManager::getInstance()->getRecord(2003)->getBestScore(), 900);
+
+    // Totals beyond the purse are clamped, by both.
+    const struct {
+        const char* total;
+        int coins;
+    } clamped[] = {{"99999999999", GameData::kMaxGold}, {"1000000", GameData::kMaxGold}, {"-5", 0}, {"12", 12}};
+    for (const auto& [total, coins] : clamped) {
+        player().setGoldNum(500);
+        apply(fmt::format(R"("golds_sec":"{}")", encodeSavedValue(total)));
+        EXPECT_EQ(player().getGoldNum(), coins) << total;
+        player().setGoldNum(500);
+        CloudText::apply(fmt::format("golds_sec:{}*", encodeSavedValue(total)));
+        EXPECT_EQ(player().getGoldNum(), coins) << total;
+    }
+}
+
+TEST_F(AccountTest, TheLoginRewardIsPaidOnceWhateverTheDocumentSays) {
+    sdk().constant("getLoginType", 0).constant("getLoginUid", "ada");
+    player().setGoldNum(100);
+    account().onLoginServerSuccess(R"({"properties":{"got_login_reward":false}})");
+    EXPECT_EQ(player().getGoldNum(), 400) << "a new account is paid";
+    for (const char* says : {R"("got_login_reward":false)", R"("got_login_reward":"false")",
+                             R"("key_sdk_login_got_reward":false)", R"("key_sdk_login_got_reward":"false")"}) {
+        account().onLoginServerSuccess(R"({"properties":{)" + std::string(says) + "}}");
+        account().onLogoutServerSuccess(R"({"properties":{)" + std::string(says) + "}}");
+        account().onLoginServerSuccess(R"({"properties":{)" + std::string(says) + "}}");
+        EXPECT_EQ(player().getGoldNum(), 400) << says;
+        EXPECT_TRUE(account().isGotLoginReward()) << says;
+    }
 }
 
 TEST_F(AccountTest, EachMemberFollowsTheRuleOfItsName) {
@@ -218,12 +346,13 @@ TEST_F(AccountTest, EachMemberFollowsTheRuleOfItsName) {
     EXPECT_EQ(record->getBestScore(), 42);
     EXPECT_EQ(record->getAllBestScore(), 5);
     for (const int gun : {4, 5, 6}) EXPECT_EQ(SongManager::getInstance()->findGun(gun)->getGunType() == 0, gun == 4);
-    EXPECT_TRUE(Store::getBool("gunUnlock999") && Store::getBool("Theme4"));
+    EXPECT_TRUE(Store::getBool("gunUnlock999"));
+    EXPECT_FALSE(Store::has("Theme4") || Store::has("mCurSkinType_99")) << "no such theme or skin";
     EXPECT_EQ(player().getCurGun(), 2);
     EXPECT_EQ(player().getCurSkin(), 4);
     EXPECT_THAT(account().generateGameDataJSONString(), HasSubstr(R"("mCurSkinType_5":0)"));
     EXPECT_EQ(player().getGoldNum(), 120);
-    EXPECT_EQ(Store::getString("nickname"), "Ada");
+    EXPECT_FALSE(Store::has("nickname")) << "told, not stored";
     EXPECT_TRUE(account().isGotLoginReward());
     EXPECT_THAT(events.take(), ElementsAre("gold_up", "update_other_data", "notification_downloadGameData",
                                            "SettingLayer_update_country", "SettingLayer_update_profile"));

@@ -171,7 +171,7 @@ TEST_F(CloudSaveTest, MalformedItemsAreSkippedAndTheRestApplies) {
 
     CloudText::apply("gunUnlock999:false*mCurSkinType_99:0*golds_sec:MTAwMDAwMA==*mMaxCheckpointNew:5*Theme3:true");
     EXPECT_TRUE(Store::getBool("gunUnlock999"));
-    EXPECT_TRUE(Store::has("mCurSkinType_99"));
+    EXPECT_FALSE(Store::has("mCurSkinType_99")) << "there is no such skin";
     EXPECT_EQ(player().getCurGun(), 3) << "an unknown id leaves the loadout alone";
     EXPECT_EQ(player().getGoldNum(), GameData::kMaxGold);
     EXPECT_EQ(player().getMaxCheckpointNew(), 5);

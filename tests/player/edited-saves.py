@@ -6,11 +6,13 @@ The cases: every stored number and every field of every song's record at INT_MAX
 text; and saves whose layout comes from a newer version (a higher layout version, an extra NOT NULL column, a view in
 place of the table, renamed columns).
 Each plays a song game with the loadout's difficulty tabs, a revive and its result, then a lost home stage with its
-dial, and some seeded random input after each.
+dial, and some seeded random input after each. A save of a newer version leaves the account's documents beside it as
+they were, too.
 
 usage: edited-saves.py TONVALE-DRIVE
 """
 
+import json
 import re
 import shutil
 import sqlite3
@@ -123,6 +125,21 @@ def play(drive, work, save, name, script):
     return done.stderr
 
 
+def kept_files(save):
+    """What a newer version left in the save folder: its save and the account's documents."""
+    paths = [*save.glob("save.db*"), *save.glob("account/*")]
+    return {str(path.relative_to(save)): path.read_bytes() for path in paths}
+
+
+def leave_newer_document(path):
+    """Gives the account's document what only the newer version has: a theme, more coins and a member of its own."""
+    if not path.exists():
+        raise Failure("the first play left no account document")
+    document = json.loads(path.read_text())
+    document["properties"].update({"Theme3": True, "golds_sec": "OTk5OTk5", "newer_member": "kept"})
+    path.write_text(json.dumps(document, separators=(",", ":")))
+
+
 def moved_aside(save):
     return sorted(path.name for path in save.glob("save.db.damaged*"))
 
@@ -153,13 +170,15 @@ def newer_layouts(drive, work):
         database = sqlite3.connect(save / "save.db")
         database.executescript(sql)
         database.close()
-        before = {path.name: path.read_bytes() for path in save.glob("save.db*")}
+        leave_newer_document(save / "account" / "1.json")
+        before = kept_files(save)
 
         told = play(drive, work, save, "newer", SONG.format(journeys=JOURNEYS, sets=""))
         if "newer version of the game" not in told:
             raise Failure(f"{name}: the player was not told why nothing is saved:\n{told}")
-        after = {path.name: path.read_bytes() for path in save.glob("save.db*")}
+        after = kept_files(save)
         changed = [file for file, content in before.items() if after.get(file) != content]
+        changed += [file for file in after if file.startswith("account/") and file not in before]
         if changed or moved_aside(save):
             raise Failure(f"{name}: the save was written or moved: {changed} {moved_aside(save)}")
         print(f"{name}: read, played and left as it was")
