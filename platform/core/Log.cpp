@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/OwnFiles.h"
+
 namespace Log {
 namespace {
 
@@ -53,7 +55,8 @@ bool openFile(const std::string& path, Level level) {
     sinks.resize(1);
     state().filePath.clear();
     // The log tells what the player did, so it is theirs alone, as the save is.
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    // Nor is it written through a link.
+    const int descriptor = OwnFiles::open(path, O_WRONLY | O_CREAT | O_APPEND);
     if (descriptor < 0) return false;
     ::fchmod(descriptor, 0600);
     ::close(descriptor);

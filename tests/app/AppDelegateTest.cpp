@@ -165,3 +165,32 @@ TEST(SaveTrouble, AFullDiskIsToldOnceAndPlayGoesOnUntilTheSaveTakesWritesAgain) 
     });
     playSession(save, [](Driver&) { EXPECT_EQ(GameData::getInstance()->getGoldNum(), 322); });
 }
+
+TEST(SaveTrouble, ASaveRestoredWhileTheGameRunsIsToldOnceAndKeptAsItWasRestored) {
+    const TemporaryFolder save;
+    const std::string file = save.path() + "save.db";
+    playSession(save, [](Driver&) { GameData::getInstance()->setGoldNum(100); });
+    const std::string backup = Files::read(file).value_or("");
+    playSession(save, [&](Driver& drive) {
+        Store::setBool("mIsFirstGame", false);
+        Store::setInt("mMaxCheckpointNew", 1);
+        Store::setBool("IsSignIn", true);
+        Store::setInt("mCurDay", 68);
+        Store::setString("refresh_slotmachines", "2026_3_10");
+        drive.launch();
+        drive.until("level14/yinyue2.png", 30);
+        Files::write(save.path() + "restored.db", backup);
+        Files::rename(save.path() + "restored.db", file);
+        const std::string told = getLocalString("save_replaced");
+        GameData::getInstance()->setGoldNum(321);
+        drive.until(told, 2);
+        drive.untilGone(told, 10);
+        GameData::getInstance()->setGoldNum(322);
+        drive.wait(2);
+        drive.expectNot(told);
+        EXPECT_EQ(Store::trouble(), Store::Trouble::replaced);
+    });
+    EXPECT_TRUE(Files::read(file) == backup) << "the restored save is changed";
+    EXPECT_FALSE(Files::exists(file + "-wal"));
+    playSession(save, [](Driver&) { EXPECT_EQ(GameData::getInstance()->getGoldNum(), 100); });
+}
