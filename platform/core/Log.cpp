@@ -54,8 +54,7 @@ bool openFile(const std::string& path, Level level) {
     auto& sinks = state().logger.sinks();
     sinks.resize(1);
     state().filePath.clear();
-    // The log tells what the player did, so it is theirs alone, as the save is.
-    // Nor is it written through a link.
+    // The log tells what the player did, so it is theirs alone, as the save is, and never written through a link.
     const int descriptor = OwnFiles::open(path, O_WRONLY | O_CREAT | O_APPEND);
     if (descriptor < 0) return false;
     ::fchmod(descriptor, 0600);

@@ -208,7 +208,10 @@ std::string SaveFile::save(const Values& values, const std::set<std::string>& ch
 }
 
 bool SaveFile::close() {
-    if (mDatabase && mReadOnly.empty() && !isAsWritten()) return letGo(), false;
+    if (mDatabase && mReadOnly.empty() && !isAsWritten()) {
+        letGo();
+        return false;
+    }
     mDatabase.reset();
     return true;
 }
