@@ -125,8 +125,7 @@ int SaveFile::tryLoad(Values& values) {
         ::close(descriptor);
     }
     sqlite3* database = nullptr;
-    int status = sqlite3_open_v2(mPath.c_str(), &database,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    int status = sqlite3_open(mPath.c_str(), &database);
     mDatabase.reset(database);
     if (status != SQLITE_OK) return status;
     if (sqlite3_db_readonly(database, "main")) return SQLITE_READONLY;

@@ -101,6 +101,15 @@ TEST_F(Links, ASaveOrItsCompanionThatIsALinkIsRefusedInOneLineAndItsTargetKeepsI
     }
 }
 
+TEST_F(Links, ASaveFolderThatIsALinkIsThePlayersChoiceAndIsUsed) {
+    fs::create_symlink(elsewhere.path(), save.path() + "moved");
+    Store::open(save.path() + "moved/tonvale");
+    Store::setInt("coins", 7);
+    EXPECT_TRUE(Store::close());
+    Store::open(elsewhere.path() + "tonvale");
+    EXPECT_EQ(Store::getInt("coins"), 7);
+}
+
 TEST_F(Links, ALinkedLogIsNeitherOpenedNorChanged) {
     const std::string target = keep("diary");
     fs::create_symlink(target, save.path() + "tonvale.log");
