@@ -99,7 +99,12 @@ std::string findAddressFault(std::string_view address) {
     const auto explain = [&](std::string_view why) {
         return fmt::format("\"{}\" is no http or https address: {}", showOnOneLine(address), why);
     };
-    if (!std::ranges::all_of(address, isPrintable)) return explain("it holds a space or a control character");
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!std::ranges::all_of(address, isAscii)) {
+        return explain("it is not ASCII (a path takes %XX escapes, a host its xn-- form)");
+    }
+    if (address.find(' ') != std::string_view::npos) return explain("it holds a space");
+    if (!std::ranges::all_of(address, isPrintable)) return explain("it holds a control character");
     if (const auto odd = std::ranges::find_if_not(address, isAddressCharacter); odd != address.end()) {
         return explain(fmt::format("it holds '{}', which must be escaped", *odd));
     }
@@ -115,4 +120,12 @@ std::string findAddressFault(std::string_view address) {
     if (authority.find('@') != std::string_view::npos) return explain("it carries a user name");
     const std::string fault = findAuthorityFault(authority);
     return fault.empty() ? "" : explain(fault);
+}
+
+std::string findBaseAddressFault(std::string_view address) {
+    if (std::string fault = findAddressFault(address); !fault.empty()) return fault;
+    const std::size_t mark = address.find_first_of("?#");
+    if (mark == std::string_view::npos) return "";
+    return fmt::format("\"{}\" cannot be a server's address: the path of every request would go into its {}",
+                       showOnOneLine(address), address[mark] == '?' ? "query (?)" : "fragment (#)");
 }

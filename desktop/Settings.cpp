@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include <CLI/CLI.hpp>
@@ -46,7 +47,8 @@ Size parseSize(const std::string& text) {
 void addAddress(CLI::App& app, const std::string& name, std::string& address, bool isBase, const std::string& help) {
     const auto store = [name, &address, isBase](const std::string& text) {
         if (text.empty()) return;
-        if (const std::string fault = findAddressFault(text); !fault.empty()) throw CLI::ValidationError(name, fault);
+        const std::string fault = isBase ? findBaseAddressFault(text) : findAddressFault(text);
+        if (!fault.empty()) throw CLI::ValidationError(name, fault);
         address = isBase && !text.ends_with('/') ? text + "/" : text;
     };
     app.add_option_function<std::string>(name, store, help)
@@ -86,6 +88,21 @@ void addOptions(CLI::App& app, Settings& settings) {
     addAddress(app, "--store-page", addresses.storePage, false, "The game's page in its store");
 }
 
+/// Whether the command line gives `option`, as "--name VALUE" or "--name=VALUE"; a value that it does not give came
+/// from the settings file.
+bool isOnCommandLine(const std::vector<std::string>& arguments, std::string_view option) {
+    return std::ranges::any_of(arguments, [option](std::string_view argument) {
+        return argument == option || (argument.starts_with(option) && argument.substr(option.size()).starts_with('='));
+    });
+}
+
+/// A folder that the settings file names is the player's, wherever the game is started from: one that is not a whole
+/// path lies beside the file.
+std::string besideFile(const std::string& folder, const std::string& file) {
+    if (folder.starts_with('/')) return folder;
+    return (std::filesystem::absolute(file).parent_path() / folder).lexically_normal().string();
+}
+
 void parse(CLI::App& app, std::vector<std::string> arguments) {
     // The parser would split such a value into lines and judge only a piece of it.
     for (const std::string& argument : arguments) {
@@ -111,11 +128,15 @@ Settings Settings::load(int argc, const char* const* argv) {
     CLI::App app("Tonvale, a rhythm shooting game", "tonvale");
     app.set_version_flag("--version", "Tonvale " TONVALE_VERSION);
     const auto config = userFolder("XDG_CONFIG_HOME", ".config");
-    app.set_config("--config", config ? *config + "/config.toml" : "", "Settings file");
+    const CLI::Option* file = app.set_config("--config", config ? *config + "/config.toml" : "", "Settings file");
     app.allow_config_extras(CLI::config_extras_mode::error);
     addOptions(app, settings);
-    parse(app, {argv + 1, argv + argc});
-    if (app.get_option("--data-dir")->count() == 0) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    parse(app, arguments);
+    if (app.get_option("--data-dir")->count() > 0) {
+        if (!isOnCommandLine(arguments, "--data-dir"))
+            settings.dataDir = besideFile(settings.dataDir, file->as<std::string>());
+    } else {
         const auto data = userFolder("XDG_DATA_HOME", ".local/share");
         if (!data) {
             throw Exit(

@@ -279,6 +279,7 @@ private:
     void addNewBg();
     void setCurThemeCallback(Ref* preview);
     void choosePictureSet(FieldTheme theme);
+    Node* addShakenScenery();
     void advanceBackground(FieldTheme theme);
     void preloadLooks(FieldTheme theme);
     void addBlockTx(const BlockNode& tile);

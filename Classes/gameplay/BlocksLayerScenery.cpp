@@ -23,6 +23,13 @@ void retire(Node* node, std::string_view name = {}) {
 
 }  // namespace
 
+Node* BlocksLayer::addShakenScenery() {
+    // A shot's shake lifts the strip 2 above where it rests: sunk a little, it never leaves the bottom edge.
+    Node* strip = addScenery(this, mCurCjNum, mBackgroundIndex);
+    strip->setPositionY(-4);
+    return strip;
+}
+
 void BlocksLayer::choosePictureSet(FieldTheme theme) {
     GameData* data = GameData::getInstance();
     mBackgroundIndex = data->getNewBg();
@@ -44,7 +51,7 @@ void BlocksLayer::addNewBg() {
     if (getChildByName(ThemeScenery::kBackground)) return advanceBackground(theme);
 
     ThemeScenery::addBackground(*this, theme, mBackgroundIndex);
-    if (theme == FieldTheme::Default) addScenery(this, mCurCjNum, mBackgroundIndex);
+    if (theme == FieldTheme::Default) addShakenScenery();
     preloadLooks(theme);
 }
 
@@ -61,7 +68,7 @@ void BlocksLayer::advanceBackground(FieldTheme theme) {
     reveal(ThemeScenery::addBackground(*this, theme, mBackgroundIndex, atSunset), kFadeSeconds);
     if (theme == FieldTheme::Default) {
         retire(getChildByName(kSceneryName));
-        reveal(addScenery(this, mCurCjNum, mBackgroundIndex), kFadeSeconds);
+        reveal(addShakenScenery(), kFadeSeconds);
     } else {
         retire(getChildByName(ThemeScenery::kSunset));
         if (atSunset) reveal(ThemeScenery::addSunset(*this), kFadeSeconds);
@@ -76,7 +83,7 @@ void BlocksLayer::setCurThemeCallback(Ref* preview) {
     if (theme != FieldTheme::Default) {
         removeChildByName(kSceneryName);
     } else if (!getChildByName(kSceneryName)) {
-        addScenery(this, mCurCjNum, mBackgroundIndex);
+        addShakenScenery();
     }
 
     addCrosshairNode(nullptr, 0, false, preview != nullptr);

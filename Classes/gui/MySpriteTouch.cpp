@@ -32,9 +32,10 @@ bool MySprite::onTouchBegan(const Touch& touch) {
     mTouchDownLocation = touch.location;
     mTouchCancelled = false;
     mRestoring = true;
+    // Before the press, which keeps whatever scale the callback gives.
+    mTouchOnCallback(touch.location);
     showPress();
     if (mFiresOnTouchDown) scheduleOnce(&MySprite::activate, kPressSeconds);
-    mTouchOnCallback(touch.location);
     return true;
 }
 

@@ -27,8 +27,7 @@ Sprite* addScenery(Node* parent) {
 }
 
 Sprite* addScenery(Node* parent, int strip, int sky) {
-    // Sunk a little, or the shake of a shot would lift it off the bottom edge.
-    return addSprite(parent, sceneryPicture(strip, sky), {winSize().width / 2, -4},
+    return addSprite(parent, sceneryPicture(strip, sky), winSize().at(0.5f, 0),
                      {.anchor = anchor::kBottom, .name = kSceneryName, .scale = 2, .z = -1});
 }
 

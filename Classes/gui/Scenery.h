@@ -17,7 +17,7 @@ std::string sceneryPicture(int strip, int sky);
 /// A little larger than the window, at z -3.
 Sprite* addSky(Node* parent, std::string_view name = {});
 Sprite* addSky(Node* parent, std::string_view name, int sky);
-/// One of the sky's four strips, at random, at z -1.
+/// One of the sky's four strips, at random, standing on the window's bottom edge at z -1.
 Sprite* addScenery(Node* parent);
 Sprite* addScenery(Node* parent, int strip, int sky);
 

@@ -13,15 +13,27 @@ constexpr Size kRowSize{610, 166};
 constexpr float kIconHeight = 167;
 constexpr float kPopSeconds = 0.15f;
 
-/// A reward's icon grows out of its amount and settles where the level information dialog shows it.
-void flyInReward(Node* strip, std::string_view icon, std::string_view name, float iconX, float amountX, int amount) {
+/// A reward on the strip: its icon grows in and settles where the level information dialog shows it, while its
+/// amount slides in from the left.
+struct StripReward {
+    const char* icon;
+    const char* name;
+    float iconStartX;
+    float amountStartX;
+    float amountX;
+};
+
+constexpr StripReward kCoinReward{"level_info/gold.png", "coins", 395, 400, 480};
+constexpr StripReward kDiamondReward{"level_info/diamond.png", "diamonds", 81, 80, 175};
+
+void flyInReward(Node* strip, const StripReward& reward, int amount) {
     const float middle = strip->getHeight() / 2;
-    Node* sprite = addSprite(strip, icon, {iconX - 43, middle - 34}, {.opacity = 0, .scale = 0.01f});
+    Node* sprite = addSprite(strip, reward.icon, {reward.iconStartX, middle - 34}, {.opacity = 0, .scale = 0.01f});
     sprite->runAction(
         sequence(delay(0.15f), fadeIn(0.01f), spawn(moveBy(0.15f, {43, 34}), scaleTo(0.15f, 1.2f)), scaleTo(0.15f, 1)));
-    Node* text = addText(strip, fmt::format("+ {}", amount), 32, {iconX - 38, middle},
-                         {.anchor = anchor::kLeft, .name = name, .opacity = 0});
-    text->runAction(sequence(delay(0.15f), spawn(fadeIn(0.2f), moveTo(0.2f, {amountX, middle}))));
+    Node* text = addText(strip, fmt::format("+ {}", amount), 32, {reward.amountStartX, middle},
+                         {.anchor = anchor::kLeft, .name = reward.name, .opacity = 0});
+    text->runAction(sequence(delay(0.15f), spawn(fadeIn(0.2f), moveTo(0.2f, {reward.amountX, middle}))));
 }
 
 }  // namespace
@@ -105,8 +117,8 @@ void LevelUpDialog::addTitle() {
 
 void LevelUpDialog::addRewardStrip() {
     Node* strip = addSprite(mPanel, "level_info/gold_bg.png", mBgSize.at(0.5f, 1) - Vec2(0, 265));
-    flyInReward(strip, "level_info/gold.png", "coins", 438, 480, mRewardGold);
-    flyInReward(strip, "level_info/diamond.png", "diamonds", 124, 175, mRewardDiamond);
+    flyInReward(strip, kCoinReward, mRewardGold);
+    flyInReward(strip, kDiamondReward, mRewardDiamond);
 }
 
 void LevelUpDialog::addSongRows() {

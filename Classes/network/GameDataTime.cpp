@@ -47,14 +47,13 @@ void GameData::onHttpComplete(const HttpResponse& response) {
 bool GameData::readJson(const std::string& text) {
     const auto now = TimeService::readSeconds(text);
     if (now) {
-        // Once a run: a player who stays up past midnight gets the new day at the next start. A clock set back to an
-        // earlier day changes nothing, so that setting it back and forth earns no sign-ins.
+        // Once a run: a player who stays up past midnight gets the new day at the next start. Setting the clock back
+        // and forth earns no sign-ins, and a day once seen far ahead holds the next one back by a day at most.
         if (!std::exchange(mIsDaySet, true)) {
-            if (const int day = dayNumber(*now); day >= mLastDaySeen.get()) {
-                mLastDaySeen.setIfChanged(day);
+            if (passDay(mLastDaySeen, mDayBelieved, dayNumber(*now))) {
                 setCurDay(dayOfYear(*now));
-            } else {
-                Log::warn("the clock shows a day before the last one seen; the day stays as it was");
+            } else if (dayNumber(*now) < mDayBelieved.get()) {
+                Log::warn("the clock shows a day before the one that it showed last; the day stays as it was");
             }
         }
         constexpr std::int64_t kMaxOffset = std::numeric_limits<int>::max();

@@ -11,7 +11,7 @@ namespace TimeService {
 
 void ask(Http::Handler handler);
 
-/// The seconds since the epoch that a reply tells; nothing when it is malformed.
+/// The seconds since the epoch that a reply tells; nothing when it is malformed or tells no plausible time.
 std::optional<std::int64_t> readSeconds(std::string_view reply);
 
 }  // namespace TimeService

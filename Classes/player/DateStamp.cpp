@@ -1,6 +1,7 @@
 #include "player/DateStamp.h"
 
 #include <array>
+#include <chrono>
 
 #include "core/Clock.h"
 #include "core/Text.h"
@@ -22,6 +23,13 @@ Date localDate() {
 std::string DateStamp::today() {
     const auto [year, month, day] = localDate();
     return fmt::format("{}_{}_{}", year, month, day);
+}
+
+int DateStamp::dayNumber() {
+    const auto [year, month, day] = localDate();
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    return std::chrono::sys_days(date).time_since_epoch().count();
 }
 
 bool DateStamp::isStale(std::string_view stamp) {

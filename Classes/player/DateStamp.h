@@ -7,6 +7,8 @@
 namespace DateStamp {
 
 std::string today();
+/// Today as days since 1970.
+int dayNumber();
 
 /// True for an earlier day and for no stamp. A later day is not stale: setting the clock back earns nothing.
 bool isStale(std::string_view stamp);

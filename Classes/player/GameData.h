@@ -9,12 +9,14 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Actor.h"
 #include "player/SavedState.h"
+#include "player/SeenDays.h"
 #include "player/SessionState.h"
 
 class Node;
@@ -121,13 +123,16 @@ public:
     void trackReliveEvent() const;
     void setSongUnlockTrack(int songId, std::string_view method) const;
 
-    // Free-coin videos: one comes back every hour.
+    // Free-coin videos: one comes back every hour of the player's time.
     static constexpr int kMaxGoldAds = 5, kGoldAdRefillSeconds = 3600;
     int getShowGoldAdNum();
     void setShowGoldAdNum(int count);
     SAVED(std::int64_t, ShowGoldAdTime, "mShowGoldAdTime", 0);
     /// Seconds until the next refill, at most an hour; 0 or less when it is due.
     int getShenyuTime();
+    /// Seconds since 1970 by the device's clock, except that they never run back (GameDataClock.cpp).
+    std::int64_t getPlayerTime();
+    static constexpr int kMostClockBehind = 2 * 86400;
 
     // Counters.
     SAVED_READONLY(int, GamePlayNum, "mGamePlayNum", 0, kSavedCount);
@@ -269,6 +274,12 @@ private:
     std::vector<int> mDownloadSongIds;
     std::map<int, int> mPreviewStates;
 
+    /// The device's time when the player's was last taken, and how far it is behind the player's.
+    Saved<std::int64_t> mClockSeen{"mClockSeen", 0};
+    Saved<int> mClockBehind{"mClockBehind", 0, {0, kMostClockBehind}};
+    std::int64_t mDeviceSeen = 0;
+    std::optional<double> mSteadySeen;
+
     int mGoldInFlight = 0;
     Saved<int> mShowGoldAdNum{"mShowGoldAdNum", kMaxGoldAds, {0, kMaxGoldAds}};
     Saved<int> mCurSignInDay{"mCurSignInDay", 0};
@@ -280,8 +291,10 @@ private:
     Callback<> mInterstitialContinuation;
 
     bool mIsDaySet = false;
-    /// Days since 1970 when the day last changed; the day never goes back before it.
+    /// Days since 1970 of network time, as SeenDays.h keeps them: the latest day that changed the day, and the one
+    /// that real time has reached.
     Saved<int> mLastDaySeen{"mLastDaySeen", 0, {0, std::numeric_limits<int>::max()}};
+    Saved<int> mDayBelieved{"mDayBelieved", kNoDayBelieved, {kNoDayBelieved, std::numeric_limits<int>::max()}};
     Saved<int> mOpenTime{"mOpenTime", 0};
     Saved<int> mOpenTime19{"mOpenTime19", 0};
     Saved<int> mOpenTime23{"mOpenTime23", 0};

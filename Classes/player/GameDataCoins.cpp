@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "app/Names.h"
-#include "core/Clock.h"
 #include "core/Log.h"
 #include "myad/FirebaseAnalyticsService.h"
 
@@ -66,14 +65,15 @@ void GameData::setShowGoldAdNum(int count) {
         const bool wasFull = mShowGoldAdNum.get() >= kMaxGoldAds;
         // A running refill stays on its hourly grid, however long ago it fell due.
         const int intoHour = wasFull ? 0 : getShenyuTime() % kGoldAdRefillSeconds;
-        const std::int64_t now = Clock::nowSeconds();
+        const std::int64_t now = getPlayerTime();
         if (now >= getShowGoldAdTime()) setShowGoldAdTime(now + intoHour + kGoldAdRefillSeconds);
     }
     mShowGoldAdNum.set(std::min(count, kMaxGoldAds));
 }
 
 int GameData::getShenyuTime() {
-    const std::int64_t now = Clock::nowSeconds();
+    const std::int64_t now = getPlayerTime();
+    // The player's time never runs back, so only a save can hold a refill further away than this.
     if (getShowGoldAdTime() > now + kGoldAdRefillSeconds) setShowGoldAdTime(now + kGoldAdRefillSeconds);
     // Callers negate the result, so even a time that is decades old must leave room for that.
     const std::int64_t earliest = now - std::numeric_limits<int>::max();

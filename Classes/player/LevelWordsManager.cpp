@@ -8,11 +8,16 @@
 #include "core/Log.h"
 #include "io/Json.h"
 #include "myad/FunctionLibrary.h"
+#include "player/DateStamp.h"
 #include "player/GameData.h"
+#include "player/SeenDays.h"
 
 namespace {
 
 constexpr char kDayKey[] = "LAST_STORE_WORDS_YDAY";
+// Days since 1970, as SeenDays.h keeps them.
+constexpr char kLatestDayKey[] = "LAST_STORE_WORDS_DAY_SEEN";
+constexpr char kBelievedDayKey[] = "LAST_STORE_WORDS_DAY_BELIEVED";
 constexpr char kWordKey[] = "LAST_STORE_WORDS";
 constexpr char kProgressKey[] = "LAST_STORE_WORDS_PROGRESS";
 constexpr char kRewardTakenKey[] = "LAST_STORE_REWARD_GET";
@@ -39,7 +44,14 @@ LevelWordsManager* LevelWordsManager::getInstance() {
 void LevelWordsManager::init() {
     GameData* data = GameData::getInstance();
     const int today = Clock::localNow().tm_yday;
-    if (data->getIntegerForKey(kDayKey, kNoDay) == today) {
+    const int storedDay = data->getIntegerForKey(kDayKey, kNoDay);
+    Saved<int> latest{kLatestDayKey, kNoDay, {kNoDay, std::numeric_limits<int>::max()}};
+    Saved<int> believed{kBelievedDayKey, kNoDayBelieved, {kNoDayBelieved, std::numeric_limits<int>::max()}};
+    // A save from before the days were counted knows only the day of the year.
+    if (latest.get() == kNoDay && storedDay == today) latest.set(DateStamp::dayNumber());
+    // A clock set back, or forth to a day that it showed before, keeps the word and its letters. A new day on the
+    // stored day of the year keeps them too, as a start a year later always has.
+    if (!passDay(latest, believed, DateStamp::dayNumber()) || storedDay == today) {
         setWord(data->getStringForKey(kWordKey));
         mProgress = std::max(data->getIntegerForKey(kProgressKey), 0);
         return;

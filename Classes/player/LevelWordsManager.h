@@ -1,5 +1,5 @@
 // The word of the day. Its letters appear on tiles, one after another; the whole word earns the day's reward once.
-// The day is checked only at launch. A letter is one UTF-8 character.
+// The day is checked only at launch, by the rules of SeenDays.h. A letter is one UTF-8 character.
 #pragma once
 
 #include <deque>

@@ -1,7 +1,5 @@
 #include "player/Saved.h"
 
-#include <algorithm>
-
 #include "io/Store.h"
 #include "player/GameData.h"
 
@@ -11,13 +9,15 @@ Saved<T>::Saved(const char* key, PropertyArg<T> fallback, SavedRange range) : mK
         mValue = Store::getBool(key, fallback);
     } else if constexpr (std::is_same_v<T, int>) {
         const int stored = Store::getInt(key, fallback);
-        mValue = static_cast<int>(std::clamp<std::int64_t>(stored, range.low, range.high));
+        mValue = range.bring(stored);
         // Repaired in the save as well, as the player state's other loads repair theirs.
         if (mValue != stored) Store::setInt(key, mValue);
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
         mValue = Store::getInt64(key, fallback);
     } else if constexpr (std::is_same_v<T, float>) {
-        mValue = Store::getFloat(key, fallback);
+        const float stored = Store::getFloat(key, fallback);
+        mValue = range.bring(stored);
+        if (mValue != stored) Store::setFloat(key, mValue);
     } else {
         mValue = Store::getString(key, fallback);
     }

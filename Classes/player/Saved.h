@@ -1,18 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
+#include "app/ValueRange.h"
 #include "core/Property.h"
 
-/// The values that a stored integer may take. One that the save holds outside them, or text that is no number, is
+/// The values that a stored number may take. One that the save holds outside them, or text that is no number, is
 /// brought into them as it loads, so that nothing after the load meets a value that an edited or damaged save made up.
-struct SavedRange {
-    std::int64_t low = std::numeric_limits<int>::min();
-    std::int64_t high = std::numeric_limits<int>::max();
-};
-/// A count of things or of times: room enough to go on counting without overflow.
-inline constexpr SavedRange kSavedCount{0, 1'000'000'000};
+using SavedRange = ValueRange;
+inline constexpr SavedRange kSavedCount = kCountRange;
 
 /// A value together with its key in the save. It loads when constructed; set() changes the value, reports the change
 /// to GameData::setSetValueByKey (floats excepted) and writes the key. T is bool, int, int64, float or string; the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "player/Saved.h"
+#include "songs/SongDifficulty.h"
 
 class SavedState {
 public:
@@ -14,10 +15,11 @@ public:
     // Settings.
     SAVED(bool, IsVoiceEnable, "voice_enable", true);
     SAVED(int, SensitivityNum, "mSensitivityNum", -4, {-10, 20});
-    /// The audio delay in seconds.
-    SAVED(float, CheckTime, "mCheckTime", 0);
+    /// The audio delay in seconds, within the stops of the dialog that sets it.
+    static constexpr ValueRange kCheckTimeRange{-1, 5};
+    SAVED(float, CheckTime, "mCheckTime", 0, kCheckTimeRange);
     /// The difficulty: 0 easy, 1 hard, 2 and 3 normal, 4 expert. Every launch starts at 0.
-    SAVED(int, LevelRankType, "rank_level", 0, {0, 4});
+    SAVED(int, LevelRankType, "rank_level", 0, kDifficultyCodes);
 
     // Progress. The classic checkpoints count from 1, the new-user ones ("New") from 0.
     SAVED(int, CurCheckpoint, "mCurCheckpoint", 1, {1, kMostRows});

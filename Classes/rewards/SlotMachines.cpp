@@ -35,6 +35,11 @@ void SlotMachines::onEnter() {
 }
 
 void SlotMachines::onExit() {
+    // A spin cut short pays what it won, and the bar that stays behind shows it.
+    if (mHeldCoins > 0) {
+        creditCoins();
+        postNotification(notice::kGoldUp);
+    }
     restoreTopBar();
     GameData::getInstance()->setBannterAdsVisible(false);
     unscheduleAll();

@@ -1,7 +1,8 @@
 // The three-reel slot machine, over the home scene. It builds itself when it enters and removes itself.
 //  - A spin costs coins (three times a day), a video, or the player's free spin, which always ends on an item.
-//  - The outcome is drawn, and its item or coins booked, when the spin starts: a spin that is quit or killed while
-//    the reels turn has paid. The bar shows the coins when the reels have stopped.
+//  - The outcome is drawn, and its item granted, when the spin starts. Its coins go into the save then too, so that a
+//    spin that is quit or killed while the reels turn has paid; the player's total, the bar and analytics take them
+//    only with the result, after the price.
 //  - No button answers from the start of a spin until its reward has been shown.
 //  - It raises the coin bar above itself while it is open, and puts it back as it was when it leaves.
 #pragma once
@@ -81,8 +82,10 @@ private:
     void onOverSlotMachines();
 
     // Its result.
-    /// The coins that the reels show, credited without telling the bar.
-    void bookCoins();
+    /// The coins that the reels show, in the save and not yet in the player's total.
+    void holdCoins();
+    /// Credits the held coins, for analytics to hear after the price; the bar hears of them when they have flown.
+    void creditCoins();
     void onUpdateOverSlotMachines();
     void showCoinWin(int coins);
     void showItemWin(int item);
@@ -107,6 +110,7 @@ private:
     int mPrizeSkinId = kNoPrize;
     int mPrizeGunId = kNoPrize;
     int mPrizeSongId = kNoPrize;
+    int mHeldCoins = 0;
 
     int mTopBarZOrder = 200;
     bool mTopBarShowCoins = true;

@@ -49,11 +49,18 @@ ActionPtr pulseIn() {
 
 }  // namespace
 
-void SlotMachines::bookCoins() {
+void SlotMachines::holdCoins() {
     int coins = 0;
     for (const Reel& reel : mReels) coins += coinsFor(reel.rewardNum);
+    mHeldCoins += coins;
+    GameData::getInstance()->holdGoldInFlight(coins);
+}
+
+void SlotMachines::creditCoins() {
+    const int coins = std::exchange(mHeldCoins, 0);
     if (coins == 0) return;
     GameData* player = GameData::getInstance();
+    player->releaseGoldInFlight(coins);
     player->setGoldNum(std::int64_t{player->getGoldNum()} + coins, "COIN_GAIN_TYPE", "BIG_WIN");
 }
 
@@ -78,7 +85,8 @@ void SlotMachines::onUpdateOverSlotMachines() {
 
 void SlotMachines::showCoinWin(int coins) {
     analytics().trackEvent("BIGWIN_GET_GOLD");
-    // Booked with the spin; the bar shows the new total when the fly-in lands.
+    // The bar shows the new total when the fly-in lands.
+    creditCoins();
     Node* banner = addBanner(fmt::format("SlotMachines/J_{}.png", coins));
     playEffect(kWin);
     banner->setScale(0);

@@ -45,7 +45,7 @@ void SlotMachines::onStarSlotMachines() {
 
     drawOutcome();
     grantItem();
-    bookCoins();
+    holdCoins();
 
     if (mLever) {
         mLever->runAction(sequence(delay(0.2f), animateNumbered("SlotMachines/l_%d.png", 1, 4, 0.08f, true)));

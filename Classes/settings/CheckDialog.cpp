@@ -14,7 +14,7 @@
 namespace {
 
 constexpr char kTrack[] = "level2/check.mp3";
-constexpr float kStep = 0.05f, kLeastDelay = -1, kMostDelay = 5;
+constexpr float kStep = 0.05f;
 constexpr float kPauseBetweenCycles = 0.5f;
 
 /// The tiles fall one window a second.
@@ -123,7 +123,7 @@ void CheckDialog::changeDelay(float seconds) {
     playClick();
     // Whole hundredths, so that many steps end exactly on zero and on the limits.
     const float rounded = static_cast<float>(std::lround((mDelay + seconds) * 100)) / 100;
-    const float wanted = std::clamp(rounded, kLeastDelay, kMostDelay);
+    const float wanted = GameData::kCheckTimeRange.bring(rounded);
     setBlockPos(mDelay - wanted);
     mDelay = wanted;
     showDelay();

@@ -64,8 +64,7 @@ void ThanksDialog::onExit() {
 
 void ThanksDialog::initView() {
     addSky(this);
-    // Nothing shakes this screen, so the strip stands on the window's edge.
-    addScenery(this)->setPositionY(0);
+    addScenery(this);
     Node* mask = addModalMask(this, 0);
     mask->setName(nodeName::kBgLayer);
 

@@ -204,9 +204,11 @@ void LevelDialog::addPageButton(Node* page, const Page& pageInfo) {
         stateText = addLabel(page, stateKey, 29, page->at(0.24f, 0.29f),
                              {.anchor = anchor::kLeft, .color = kStateColor, .maxWidth = 300});
     }
-    MySprite* button = addButton(page, isForCoins ? "level7/sy_bt_11.png" : "level7/sy_bt_8.png", page->at(0.85f, 0.3f),
-                                 [this](Node* sender) { onGameCallback(sender); },
-                                 {.name = name, .tag = kEasyTag + pageInfo.difficulty});
+    MySprite* button =
+        addButton(page, isForCoins ? "level7/sy_bt_11.png" : "level7/sy_bt_8.png", page->at(0.85f, 0.3f),
+                  [this](Node* sender) { onGameCallback(sender); }, {.tag = kEasyTag + pageInfo.difficulty});
+    // The owner tells the action by this name, which is empty for a kind that has none.
+    button->setName(name);
     if (isForCoins) {
         Sprite* coin = addSprite(button, "level7/msxz_ic_9.png", {}, {.anchor = anchor::kRight, .scale = 0.6f});
         Label* price = addText(button, std::to_string((record.*pageInfo.price)()), 40, {}, {.anchor = anchor::kLeft});

@@ -60,14 +60,15 @@ void LevelLayer::initLevelItems(bool animate) {
     mAnimateRows = false;
 }
 
-/// An offset remembered from a longer list of the tab is limited by the list's base height; the table keeps it inside
-/// the rows besides.
+/// An offset remembered beyond the top, from a longer list of the tab or a pull past its first row, is limited by the
+/// list's base height, which is less than the table's: the rows may come back a little below the top, and go up at the
+/// next touch.
 void LevelLayer::restoreOffset() {
     const float offset = rememberedOffsetOf(currentSongTab());
     if (offset >= GameData::kNoScrollOffset) return;
     const float listHeight = mTable->getHeight() - kTableExtra;
     const float contentHeight = mTable->getTableView()->getContentSize().height;
-    mTable->getTableView()->setContentOffset(
+    mTable->getTableView()->setContentOffsetFreely(
         {0, listHeight - offset > contentHeight ? listHeight - contentHeight : offset});
 }
 

@@ -78,8 +78,8 @@ void PromoShow::addTryButton(Node* panel) {
     Node* icon =
         addSprite(button, "level4/sy_bt_8_1.png", {}, {.anchor = anchor::kRight, .scale = 1.3f, .visible = false});
     Node* label = addLabel(button, "demo", 50, {}, {.anchor = anchor::kLeft, .maxWidth = button->getWidth() - 130});
-    // The icon is hidden, and would only push the word aside.
-    centerRow({icon->isVisible() ? icon : nullptr, label}, button->center(), 15);
+    // The hidden icon keeps its place beside the word.
+    centerRow({icon, label}, button->center(), 15);
 }
 
 void PromoShow::addQuitButton() {

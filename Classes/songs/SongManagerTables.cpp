@@ -6,6 +6,7 @@
 #include "app/MultiLanguageManager.h"
 #include "io/Files.h"
 #include "io/Store.h"
+#include "player/GameData.h"
 #include "songs/CheckpointModel.h"
 #include "songs/CheckpointNewModel.h"
 #include "songs/DifficultyModel.h"
@@ -93,15 +94,19 @@ const Columns<RewardModel> kRewardColumns = {&RewardModel::setRewardIndex, &Rewa
                                              &RewardModel::setRewardSkin,  &RewardModel::setRewardGun,
                                              &RewardModel::setRewardSong,  &RewardModel::setRewardCount};
 
+/// The update may replace this table, and a reward is coins: at most what a purse holds, so that a sum of them cannot
+/// overflow either.
+constexpr ValueRange kRewardCoins{0, GameData::kMaxGold};
+
 const Columns<SongsRewardModel> kSongsRewardColumns = {
-    &SongsRewardModel::setEasyReward0Star,   &SongsRewardModel::setEasyReward1Star,
-    &SongsRewardModel::setEasyReward2Star,   &SongsRewardModel::setEasyReward3Star,
-    &SongsRewardModel::setHardReward0Star,   &SongsRewardModel::setHardReward1Star,
-    &SongsRewardModel::setHardReward2Star,   &SongsRewardModel::setHardReward3Star,
-    &SongsRewardModel::setPlusReward0Star,   &SongsRewardModel::setPlusReward1Star,
-    &SongsRewardModel::setPlusReward2Star,   &SongsRewardModel::setPlusReward3Star,
-    &SongsRewardModel::setExpertReward0Star, &SongsRewardModel::setExpertReward1Star,
-    &SongsRewardModel::setExpertReward2Star, &SongsRewardModel::setExpertReward3Star};
+    {&SongsRewardModel::setEasyReward0Star, kRewardCoins},   {&SongsRewardModel::setEasyReward1Star, kRewardCoins},
+    {&SongsRewardModel::setEasyReward2Star, kRewardCoins},   {&SongsRewardModel::setEasyReward3Star, kRewardCoins},
+    {&SongsRewardModel::setHardReward0Star, kRewardCoins},   {&SongsRewardModel::setHardReward1Star, kRewardCoins},
+    {&SongsRewardModel::setHardReward2Star, kRewardCoins},   {&SongsRewardModel::setHardReward3Star, kRewardCoins},
+    {&SongsRewardModel::setPlusReward0Star, kRewardCoins},   {&SongsRewardModel::setPlusReward1Star, kRewardCoins},
+    {&SongsRewardModel::setPlusReward2Star, kRewardCoins},   {&SongsRewardModel::setPlusReward3Star, kRewardCoins},
+    {&SongsRewardModel::setExpertReward0Star, kRewardCoins}, {&SongsRewardModel::setExpertReward1Star, kRewardCoins},
+    {&SongsRewardModel::setExpertReward2Star, kRewardCoins}, {&SongsRewardModel::setExpertReward3Star, kRewardCoins}};
 
 const Columns<ThanksModel> kThanksColumns = {&ThanksModel::setThanksId, &ThanksModel::setThanksName,
                                              &ThanksModel::setThanksYoutube, &ThanksModel::setThanksIcon,

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/MultiLanguageName.h"
+#include "app/ValueRange.h"
 #include "core/Text.h"
 #include "player/LevelInfoManager.h"
 
@@ -17,6 +18,8 @@ using Record = SongRecordModel;
 struct Field {
     int (*get)(const Record&);
     void (*set)(Record&, int);
+    /// What the stored text may hold; a flag is true for 1 alone.
+    ValueRange range = kCountRange;
 };
 
 template <auto getter, auto setter>
@@ -27,7 +30,10 @@ template <auto getter, auto setter>
 constexpr Field flag = {[](const Record& record) { return (record.*getter)() ? 1 : 0; },
                         [](Record& record, int value) { (record.*setter)(value == 1); }};
 
-/// In the order of the stored text, which the cloud save carries too.
+template <auto getter, auto setter>
+constexpr Field code = {number<getter, setter>.get, number<getter, setter>.set, kDifficultyCodes};
+
+/// In the order of the stored text, which the cloud save and the account document carry too.
 constexpr Field kStoredFields[] = {
     flag<&Record::getIsUnlcoked, &Record::setIsUnlcoked>,
     number<&Record::getBestScore, &Record::setBestScore>,
@@ -45,7 +51,7 @@ constexpr Field kStoredFields[] = {
     number<&Record::getExpertBestScore, &Record::setExpertBestScore>,
     number<&Record::getExpertBestTiles, &Record::setExpertBestTiles>,
     number<&Record::getPlayStartGameSecenTimes, &Record::setPlayStartGameSecenTimes>,
-    number<&Record::getHardChoose, &Record::setHardChoose>,
+    code<&Record::getHardChoose, &Record::setHardChoose>,
     number<&Record::getAllBestScore, &Record::setAllBestScore>,
 };
 
@@ -69,7 +75,7 @@ void SongRecordModel::applyText(std::string_view text) {
     if (text.empty()) return;
     for (const Field& field : kStoredFields) {
         const std::size_t end = text.find(';');
-        field.set(*this, Text::toInt(text.substr(0, end)));
+        field.set(*this, field.range.bring(Text::toInt(text.substr(0, end))));
         if (end == std::string_view::npos) return;
         text.remove_prefix(end + 1);
     }

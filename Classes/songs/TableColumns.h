@@ -7,11 +7,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/ValueRange.h"
 #include "core/Ref.h"
 #include "core/Text.h"
 #include "songs/GCCsvHelper.h"
 
-/// Puts a cell into a row: through a setter, converted to the setter's type; through a function; or, `{}`, not at all.
+/// Puts a cell into a row: through a setter, converted to the setter's type and, for a number from a table that an
+/// update may bring, into its range; through a function; or, `{}`, not at all.
 template <class Row>
 struct Column {
     Column() = default;
@@ -19,6 +21,11 @@ struct Column {
     template <class Owner, class Value>
     Column(void (Owner::*setter)(Value))
         : apply([setter](Row& row, std::string_view cell) { (row.*setter)(convert<std::decay_t<Value>>(cell)); }) {}
+    template <class Owner, class Value>
+    Column(void (Owner::*setter)(Value), ValueRange range)
+        : apply([setter, range](Row& row, std::string_view cell) {
+              (row.*setter)(range.bring(convert<std::decay_t<Value>>(cell)));
+          }) {}
 
     std::function<void(Row&, std::string_view)> apply;
 

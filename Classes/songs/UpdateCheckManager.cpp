@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kAttemptsPerFile = 3;
+/// A file is written beside itself under this ending first, so a file of that name would be lost to the next write.
+constexpr std::string_view kDraftEnding = ".draft";
 
 /// The server's name goes into a path and an address, and must not be able to change the meaning of either.
 bool isPlainFileName(std::string_view name) {
@@ -55,6 +57,8 @@ UpdateCheckManager::CheckList UpdateCheckManager::parseCheckList(std::string_vie
         const Json::Value code = entry["code"];
         if (!isPlainFileName(name) || !(code.isInt() || !code.exists())) {
             ++malformed;
+        } else if (name.ends_with(kDraftEnding)) {
+            ++list.unstorable;
         } else if (list.entries.size() == kMaxFiles) {
             ++beyondCount;
         } else {
@@ -62,6 +66,10 @@ UpdateCheckManager::CheckList UpdateCheckManager::parseCheckList(std::string_vie
         }
     }
     if (malformed > 0) Log::warn("UpdateCheckManager skips {} entries without a plain, short name", malformed);
+    if (list.unstorable > 0) {
+        Log::warn("UpdateCheckManager skips {} entries named as drafts, and leaves the version to try again",
+                  list.unstorable);
+    }
     if (beyondCount > 0) Log::warn("UpdateCheckManager skips {} entries beyond the first {}", beyondCount, kMaxFiles);
     return list;
 }
@@ -87,6 +95,7 @@ void UpdateCheckManager::init() {
 void UpdateCheckManager::onHttpRequestCheckList(std::string_view body) {
     const CheckList list = parseCheckList(body);
     mRemoteVersionCode = list.versionCode;
+    mHasSkipped = list.unstorable > 0;
     if (mRemoteVersionCode > getVersionCode(mLanguage)) {
         for (const auto& [name, code] : list.entries) {
             if (code >= mRemoteVersionCode || !Files::read(folder() + name)) mPendingFiles.push_back(name);

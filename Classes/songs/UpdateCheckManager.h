@@ -27,6 +27,9 @@ public:
         };
         int versionCode = 0;
         std::vector<Entry> entries;
+        /// Entries left out because the folder cannot hold their names: while there are any, the version stays
+        /// unstored, so that a list mended on the server is fetched again.
+        std::size_t unstorable = 0;
     };
 
     /// The first call starts the check.
@@ -36,8 +39,8 @@ public:
     static constexpr std::size_t kMaxNameLength = 64, kMaxFiles = 200;
     static constexpr std::int64_t kMaxFileSize = 1 << 20, kMaxTotalSize = 8 << 20;
 
-    /// Keeps only the well-formed entries with plain, short file names, the first kMaxFiles of them; none when the
-    /// list is unusable.
+    /// Keeps only the well-formed entries with plain, short file names that are no draft's, the first kMaxFiles of
+    /// them; none when the list is unusable.
     static CheckList parseCheckList(std::string_view json);
 
     static int getVersionCode(const std::string& language);

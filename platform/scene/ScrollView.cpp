@@ -75,6 +75,11 @@ void ScrollView::setContentOffset(Vec2 offset) {
     mScrollCallback(this);
 }
 
+void ScrollView::setContentOffsetFreely(Vec2 offset) {
+    place(offset);
+    mScrollCallback(this);
+}
+
 void ScrollView::scrollIntoView(const Rect& area) {
     const Vec2 offset = getContentOffset();
     setContentOffset({std::max(std::min(offset.x, mViewSize.width - area.maxX()), -area.minX()),
@@ -99,10 +104,10 @@ Vec2 ScrollView::startOffset() const {
     return {0, mViewSize.height - mContainer->getHeight()};
 }
 
-void ScrollView::jumpTo(Vec2 offset) {
+void ScrollView::place(Vec2 offset) {
     mVelocity = 0;
     if (mMotion != Motion::Held && mMotion != Motion::Dragged) setMotion(Motion::Resting);
-    mContainer->setPosition(clamped(offset));
+    mContainer->setPosition(offset);
     onViewChanged();
 }
 

@@ -30,6 +30,9 @@ public:
     Vec2 getContentOffset() const { return mContainer->getPosition(); }
     /// Stops any motion and goes there, or as near as the content allows.
     void setContentOffset(Vec2 offset);
+    /// Stops any motion and goes there, even beyond the ends: the content rests there until it is next touched or
+    /// turned, and then springs back.
+    void setContentOffsetFreely(Vec2 offset);
     /// Shows the top, or the left end.
     void scrollToStart() { setContentOffset(startOffset()); }
     /// Scrolls no further than it takes to show this part of the container.
@@ -53,11 +56,12 @@ protected:
     float along(Size size) const { return along(size.at(1, 1)); }
     Vec2 startOffset() const;
     /// setContentOffset without the scroll callback.
-    void jumpTo(Vec2 offset);
+    void jumpTo(Vec2 offset) { place(clamped(offset)); }
 
 private:
     enum class Motion { Resting, Held, Dragged, Gliding, Wheeling };
 
+    void place(Vec2 offset);
     bool takesPoint(Vec2 worldPoint) const;
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);

@@ -81,6 +81,7 @@ TEST_F(SettingsFile, AnAddressIsReadWhole) {
         {"HTTP://evil/", "http://"},
         {"https://evil:0/", "port 0"},
         {"http://evil/a\\b", "'\\'"},
+        {"http://bücher.example/", "not ASCII"},
     };
     for (const auto& each : bad) {
         try {
@@ -98,9 +99,55 @@ TEST_F(SettingsFile, AnAddressIsReadWhole) {
         EXPECT_THROW(load(file), Settings::Exit) << file;
     }
     for (const char* good :
-         {"https://cdn.example.com:8443/a/b?x=1", "http://[::1]:8080", "http://127.0.0.1:9/", "http://my_host"}) {
+         {"https://cdn.example.com:8443/a/b", "http://[::1]:8080", "http://127.0.0.1:9/", "http://my_host"}) {
         EXPECT_EQ(load("", {"--time-service", good}).addresses.timeService.rfind(good, 0), 0u) << good;
     }
+}
+
+TEST_F(SettingsFile, AServerTakesNoQueryOrFragmentForItsPathsWouldEndInIt) {
+    const struct {
+        const char* option;
+        const char* address;
+        const char* why;
+    } bad[] = {
+        {"--content-server", "http://h/#x", "fragment"},
+        {"--time-service", "http://h/?y=", "query"},
+        {"--cloud-save", "https://h/save?", "query"},
+    };
+    for (const auto& each : bad) {
+        try {
+            load("", {each.option, each.address});
+            ADD_FAILURE() << "accepted: " << each.address;
+        } catch (const Settings::Exit& exit) {
+            EXPECT_THAT(exit.what(), testing::HasSubstr(each.why)) << each.address;
+            EXPECT_THAT(exit.what(), testing::HasSubstr(each.option)) << each.address;
+            EXPECT_EQ(std::string_view(exit.what()).find('\n'), std::string_view::npos) << each.address;
+            EXPECT_NE(exit.status, 0);
+        }
+    }
+    EXPECT_EQ(load("", {"--terms-page", "https://h/terms?lang=en#top"}).addresses.termsPage,
+              "https://h/terms?lang=en#top");
+}
+
+TEST_F(SettingsFile, ASaveFolderThatTheFileNamesWithoutAWholePathLiesBesideTheFile) {
+    const std::string beside = home.path() + "tonvale/";
+    const struct {
+        const char* file;
+        std::vector<const char*> options;
+        std::string dataDir;
+    } cases[] = {
+        {"data-dir = \"rel\"", {}, beside + "rel"},
+        {"data-dir = \"../saves/mine\"", {}, home.path() + "saves/mine"},
+        {"data-dir = \"/elsewhere\"", {}, "/elsewhere"},
+        // As any program does, one from the command line is taken where the game was started.
+        {"data-dir = \"rel\"", {"--data-dir", "option"}, "option"},
+        {"data-dir = \"rel\"", {"--data-dir=option"}, "option"},
+    };
+    for (const auto& each : cases) EXPECT_EQ(load(each.file, each.options).dataDir, each.dataDir) << each.file;
+
+    const TemporaryFolder other;
+    Files::write(other.path() + "my.toml", "data-dir = \"rel\"");
+    EXPECT_EQ(load("", {"--config", (other.path() + "my.toml").c_str()}).dataDir, other.path() + "rel");
 }
 
 TEST(SaveFolder, WithoutHomeOrXdgFolderIsTheUsersHomeOrAClearStop) {

@@ -94,6 +94,24 @@ TEST_F(FieldLooks, APreviewSwapsTheSceneryAndLeavesNothingBehind) {
     EXPECT_EQ(field->getChildrenCount(), children);
 }
 
+TEST_F(FieldLooks, ShotsShakeTheSceneryWithoutLiftingItOffTheBottomEdge) {
+    compose(times(4, "f[LM]"), kEasy);
+    const BareField field;
+    const RefPtr<Node> strip = field->getChildByName(kSceneryName);
+    ASSERT_TRUE(strip);
+    const float rest = strip->getWorldBounds().minY();
+    float lowest = rest, highest = rest;
+    touch();
+    // While the four rows pass the line, and as long as the strip stays.
+    for (int frame = 0; frame < 200 && field->getChildByName(kSceneryName) == strip; ++frame) {
+        drive.wait(1.0 / 60);
+        lowest = std::min(lowest, strip->getWorldBounds().minY());
+        highest = std::max(highest, strip->getWorldBounds().minY());
+    }
+    EXPECT_LT(lowest, rest - 3);
+    EXPECT_LE(highest, 0);
+}
+
 TEST_F(FieldLooks, StarsAdvanceTheSkyAndTurnTheBeachsDay) {
     const auto awaitStar = [&](const BareField& field, int star) {
         waitFor([&] { return field->getStarCount() == star; });

@@ -1,6 +1,8 @@
 #include "gamescene/GameResult.h"
 
+#include "io/Files.h"
 #include "player/GameData.h"
+#include "songs/SongManager.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongRecordModel.h"
 #include "support/GameTest.h"
@@ -37,6 +39,15 @@ TEST_F(GameResultTest, PaysByDifficultyAndCrownsAndAddsTheGunsPerk) {
         EXPECT_EQ(finish(game.difficulty, game.score, game.crowns).rewardFor(record), game.coins)
             << "difficulty " << game.difficulty << ", score " << game.score;
     }
+}
+
+TEST_F(GameResultTest, AnUpdatedRewardBeyondAnyPurseAddsToThePerkWithoutOverflow) {
+    std::string cells = "header\n";
+    for (int cell = 0; cell < 16; ++cell) cells += "2147483647,";
+    ASSERT_TRUE(Files::write(Files::getWritablePath() + "song/english/song_reward.csv", cells + "\n"));
+    SongManager::getInstance()->resetAll();
+    player.setCurGun(kTwentyCoinGun);
+    EXPECT_EQ(finish(kExpert, 300, 3).rewardFor(record), GameData::kMaxGold + 20);
 }
 
 TEST_F(GameResultTest, OnlyABetterScoreIsKept) {

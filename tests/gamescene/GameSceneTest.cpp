@@ -5,11 +5,16 @@
 #include "Autoplay.h"
 #include "app/Names.h"
 #include "app/Payloads.h"
+#include "core/Text.h"
 #include "gameplay/BlocksLayer.h"
 #include "gamescene/LevelWordRewardLayer.h"
 #include "gamescene/OverLayer.h"
 #include "gui/Modal.h"
+#include "io/Files.h"
+#include "io/Store.h"
 #include "java/JavaVm.h"
+#include "network/CloudText.h"
+#include "network/WrenloftClientLibrary.h"
 #include "player/GameData.h"
 #include "player/GameInitManager.h"
 #include "player/LevelWordsManager.h"
@@ -94,6 +99,57 @@ TEST_F(GameSceneTest, TheFirstDragClosesTheOverlaysAndRemembersTheDifficulty) {
     player.setLevelRankType(0);
     press("mResetBtn");
     EXPECT_EQ(player.getLevelRankType(), 4);
+}
+
+TEST_F(GameSceneTest, ADifficultyFarOutOfRangeInARecordPicksOneOfTheTable) {
+    // The seventeenth field is the difficulty last chosen for the song.
+    const std::string text = "0;0;0;0;0;0;0;0;0;0;1;0;1;0;0;0;2147483647;0;";
+    const std::string key = fmt::format("song_record_{}", kSong);
+    const std::pair<const char*, std::function<void()>> sources[] = {
+        {"the save",
+         [&] {
+             Store::setString(key, text);
+             records.resetAll();
+         }},
+        {"a cloud text", [&] { CloudText::apply(key + ":" + text); }},
+        {"an account document",
+         [&] {
+             WrenloftClientLibrary::getInstance()->parseGameDataJSONString(
+                 fmt::format(R"({{"properties":{{"{}":"{}"}}}})", key, text));
+         }},
+    };
+    for (const auto& [source, apply] : sources) {
+        player.setLevelRankType(0);
+        records.setIsGamePlaying(false);
+        apply();
+        enter();
+        EXPECT_EQ(player.getLevelRankType(), 4) << source;
+        drive.tap("newhardskinchoose/easy.png");
+        EXPECT_EQ(player.getLevelRankType(), 0) << source;
+        EXPECT_EQ(Finder::findAll("mChooseBg").size(), 1u) << source;
+    }
+}
+
+TEST_F(GameSceneTest, AnUpdatedRewardBeyondAnyPurseFillsThePurse) {
+    std::string cells = "header\n";
+    for (int cell = 0; cell < 16; ++cell) cells += "2147483647,";
+    ASSERT_TRUE(Files::write(Files::getWritablePath() + "song/english/song_reward.csv", cells + "\n"));
+    SongManager::getInstance()->resetAll();
+    // A gun whose perk is coins, and coins picked up, add to the reward.
+    player.setCurGun(16);
+    enter();
+    field().getAddGoldCallback()(nullptr);
+    autoplay(drive, 25);
+    ASSERT_GE(field().getCurScore(), 10);
+    giveUp();
+
+    int coins = -1;
+    for (const auto& line : drive.expect("sNode")->getChildren()) {
+        if (line->getLabelText().starts_with('+')) coins = Text::toInt(line->getLabelText().substr(1));
+    }
+    EXPECT_GT(coins, GameData::kMaxGold);
+    EXPECT_LT(coins, GameData::kMaxGold + 100);
+    EXPECT_EQ(player.getGoldNum(), GameData::kMaxGold);
 }
 
 TEST_F(GameSceneTest, PreviewsChangeTheSightButNotWhatIsEquipped) {

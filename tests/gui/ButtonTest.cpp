@@ -132,6 +132,29 @@ TEST_F(Button, CanFireOnThePressAlone) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Button, HearsTheTouchDownBeforeThePress) {
+    for (const auto effect : {EClickEffect::Grey, EClickEffect::Shrink}) {
+        button->setClickEffect(effect);
+        button->setScale(1);
+        Vec2 heard;
+        Color colourHeard;
+        button->setTouchOnCallback([&](Vec2 point) {
+            heard = point;
+            colourHeard = button->getColor();
+            // The press starts from the scale that this leaves.
+            button->setScale(2);
+        });
+        Input::touchBegan(kMiddle);
+        drive.wait(0.1);
+        EXPECT_EQ(heard, kMiddle);
+        EXPECT_EQ(colourHeard, Color::White);
+        EXPECT_FLOAT_EQ(button->getScale(), effect == EClickEffect::Shrink ? 1.9f : 2);
+        Input::touchEnded(kMiddle);
+        drive.wait(0.05);
+        EXPECT_FLOAT_EQ(button->getScale(), 2);
+    }
+}
+
 TEST_F(Button, ShiningVariantsClickAndSweep) {
     const std::string sheet = saveFolder.path() + "sheet.plist";
     Files::write(sheet, "<plist><dict><key>face</key><string>dialog_cancel.png</string></dict></plist>");

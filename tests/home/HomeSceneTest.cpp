@@ -1,6 +1,7 @@
 #include "HomeTest.h"
 #include "app/Payloads.h"
 #include "core/Clock.h"
+#include "gui/Scenery.h"
 #include "io/Audio.h"
 #include "myad/JavaClasses.h"
 #include "network/WrenloftClientLibrary.h"
@@ -99,6 +100,16 @@ TEST_F(Home, TheSlotMachineOpensOnceADayAndNotForAClockTurnedBack) {
         Driver::setDate(day);
         EXPECT_EQ(HomeScene::getRefreshSlotMachines(), opens) << day;
     }
+}
+
+TEST_F(Home, TheHomeTabsSceneryStandsOnTheBottomEdge) {
+    openHome();
+    home->pressTab(homeButton::kHome);
+    drive.wait(0.5);
+    const Node* strip = home->getChildByName(kSceneryName);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->getOpacity(), 255);
+    EXPECT_EQ(strip->getWorldBounds().minY(), 0);
 }
 
 TEST_F(Home, AnAccountPanelSharesTheRootWithTheLevelPath) {

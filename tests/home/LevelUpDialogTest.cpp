@@ -46,6 +46,22 @@ TEST_F(LevelUpDialogTest, TakesEveryCoveredLevelAndPaysForEachAsWellAsTheFirst) 
     drive.expectNot("levelUp");
 }
 
+TEST_F(LevelUpDialogTest, EachAmountSlidesInFromItsOwnStart) {
+    struct Slide {
+        const char* name;
+        float from, to;
+    };
+    constexpr std::array<Slide, 2> kSlides{{{"coins", 400, 480}, {"diamonds", 80, 175}}};
+    open();
+    for (const auto& [name, from, to] : kSlides) {
+        EXPECT_EQ(drive.expect(fmt::format("levelUp > {}", name))->getPositionX(), from) << name;
+    }
+    drive.wait(1);
+    for (const auto& [name, from, to] : kSlides) {
+        EXPECT_EQ(drive.expect(fmt::format("levelUp > {}", name))->getPositionX(), to) << name;
+    }
+}
+
 TEST_F(LevelUpDialogTest, APlayButtonNamesItsOwnSong) {
     levels->addLevelXPValue(100);
     const auto songs = tieSongs(2, 2);

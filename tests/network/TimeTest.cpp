@@ -71,6 +71,82 @@ TEST(OfflineDayTest, AClockSetBackAndForthEarnsNoSignIns) {
     }
 }
 
+/// One run of the game: the device's date, the time service's reply ("t", or the clock's own time when empty) and
+/// whether a sign-in opens. Each run claims what opened.
+struct DayRun {
+    const char* date;
+    const char* reply;
+    bool signIn;
+};
+
+/// `lastDaySeen`, when given, is stored before the first run with the day of 1 January, as an earlier version of the
+/// game left them.
+void playDays(std::initializer_list<DayRun> runs, int lastDaySeen = 0) {
+    const TemporaryFolder save;
+    if (lastDaySeen != 0) {
+        playSession(save, [&](Driver&) {
+            Store::setInt("mLastDaySeen", lastDaySeen);
+            Store::setInt("mCurDay", 0);
+        });
+    }
+    for (const DayRun& run : runs) {
+        playSession(save, [&](Driver&) {
+            Driver::setDate(run.date);
+            if (*run.reply) {
+                Http::serveLocally(Addresses::get().timeService, [&] {
+                    return Http::LocalReply{200, fmt::format(R"({{"data":{{"t":"{}"}}}})", run.reply)};
+                });
+            }
+            askTime();
+            EXPECT_EQ(player().getSignInState(), run.signIn) << run.date << " " << run.reply;
+            player().setSignInState(false);
+        });
+    }
+}
+
+// Real time goes on from 10 March; the clock or the service shows a day far ahead once. The day after it is lost, as
+// a day seen ahead is held until real time reaches it, but no more.
+TEST(OfflineDayTest, ADayOnceSeenFarAheadHoldsTheNextOneBackADayAtMost) {
+    playDays({{"2026-03-10", "", false},
+              {"2026-03-10", "4102444800000", true},
+              {"2026-03-10", "", false},
+              {"2026-03-11", "", false},
+              {"2026-03-12", "", true},
+              {"2026-03-13", "", true}});
+    playDays({{"2026-03-10", "", false},
+              {"2030-01-01", "", true},
+              {"2026-03-10", "", false},
+              {"2026-03-11", "", false},
+              {"2026-03-12", "", true}});
+    playDays({{"2026-03-10", "", false},
+              {"2026-03-13", "", true},
+              {"2026-03-10", "", false},
+              {"2026-03-11", "", false},
+              {"2026-03-12", "", true},
+              {"2026-03-13", "", false},
+              {"2026-03-14", "", true}});
+}
+
+// A save that the earlier game left with a day far ahead (2100) opens the sign-in again from the next day on.
+TEST(OfflineDayTest, ASaveHoldingADayFarAheadRecoversTheNextDay) {
+    playDays({{"2026-03-10", "", false}, {"2026-03-11", "", true}, {"2026-03-12", "", true}}, 47482);
+}
+
+// Each real day the clock is also set to New Year's Day of 2030 and back: one sign-in a real day, after one lost.
+TEST(OfflineDayTest, TogglingTheDateStillSignsInOnceARealDay) {
+    playDays({{"2026-03-10", "", false},
+              {"2030-01-01", "", true},
+              {"2026-03-10", "", false},
+              {"2026-03-11", "", false},
+              {"2030-01-01", "", false},
+              {"2026-03-11", "", false},
+              {"2026-03-12", "", true},
+              {"2030-01-01", "", false},
+              {"2026-03-12", "", false},
+              {"2026-03-13", "", true},
+              {"2030-01-01", "", false}});
+}
+
 TEST_F(TimeTest, ARealServiceGivesTheOffsetAndTheLocalDay) {
     Journal requests;
     const LoopbackServer server([&](httplib::Server& routes) {
@@ -109,6 +185,11 @@ TEST_F(TimeTest, ABadReplyIsAFailureThatChangesNothing) {
         {200, R"({"data":{"t":1700000000000}})"},
         {200, R"({"data":{"t":""}})"},
         {200, R"({"data":{"t":"17 o'clock"}})"},
+        // Only 13 digits of milliseconds tell a time.
+        {200, R"({"data":{"t":"17731440000000000000000000"}})"},
+        {200, R"({"data":{"t":"177314400000"}})"},
+        {200, R"({"data":{"t":"0177314400000"}})"},
+        {200, R"({"data":{"t":"1773144"}})"},
     };
     for (const Http::LocalReply& reply : replies) {
         Http::serveLocally(Addresses::get().timeService, [&] { return reply; });

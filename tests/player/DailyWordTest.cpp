@@ -47,6 +47,26 @@ TEST_F(DailyWordTest, ProgressAndTheTakenRewardLastOneDay) {
     EXPECT_FALSE(words.isRewardGet());
 }
 
+// Launches by date, with the letters collected so far: a clock set back, or forward to a day that it showed before,
+// keeps the word and its letters; a day once seen far ahead holds the next word back by one day at most.
+TEST_F(DailyWordTest, AClockSetBackOrForthKeepsTheLetters) {
+    writeAsset("data/level_words.json", R"([{"word": "GO"}, {"word": "ON"}, {"word": "UP"}])");
+    const struct {
+        int year, month, day;
+        const char* word;
+        int letters;
+    } launches[] = {{2025, 1, 5, "ON", 0}, {2025, 1, 4, "ON", 1}, {2025, 1, 5, "ON", 1}, {2025, 1, 6, "UP", 0},
+                    {2030, 1, 1, "GO", 0}, {2025, 1, 6, "GO", 1}, {2025, 1, 7, "GO", 1}, {2025, 1, 8, "ON", 0}};
+    for (const auto& launch : launches) {
+        setDate(launch.year, launch.month, launch.day);
+        LevelWordsManager& words = *LevelWordsManager::getInstance();
+        words.init();
+        EXPECT_EQ(words.getWord(), launch.word) << launch.year << "-" << launch.day;
+        EXPECT_EQ(words.getProgress(), launch.letters) << launch.year << "-" << launch.day;
+        if (words.getProgress() == 0) words.addProgress();
+    }
+}
+
 TEST_F(DailyWordTest, EachDayTakesTheNextUsableReward) {
     writeAsset("data/level_words_reward.json", R"([{"type": 1, "value": 50}, {"type": 3, "value": 99}, "junk",
         {"type": 1, "value": 0}, {"type": 3, "value": 7}, {"type": 2, "value": 0}])");

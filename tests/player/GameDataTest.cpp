@@ -2,6 +2,7 @@
 #include "core/Log.h"
 #include "player/DateStamp.h"
 #include "player/EdgeSwipes.h"
+#include "player/GoldAdRefill.h"
 #include "player/PlayerTest.h"
 #include "player/ToturialManager.h"
 #include "songs/GunModel.h"
@@ -110,6 +111,8 @@ TEST_F(PlayerTest, LoadRepairsValuesOutOfRange) {
     }
     Store::setInt("mCurCountBx", -3);
     Store::setInt("mCurCheckpoint", 4);
+    // Beyond the stops of the delay's dialog, every tile would come long after its song.
+    Store::setString("mCheckTime", "100");
 
     EXPECT_EQ(data().getGoldNum(), 999999);
     EXPECT_EQ(data().getDiamondNum(), 0);
@@ -120,6 +123,8 @@ TEST_F(PlayerTest, LoadRepairsValuesOutOfRange) {
     EXPECT_EQ(Store::getInt("mShowGoldAdNum"), 5);
     EXPECT_EQ(data().getCurGun(), 1);
     EXPECT_EQ(data().getCurCountBx(), 0);
+    EXPECT_EQ(data().getCheckTime(), 5);
+    EXPECT_EQ(Store::getString("mCheckTime"), "5");
     EXPECT_EQ(Store::getInt("mMaxCheckpointNew"), 0) << "the first game is still to come";
     EXPECT_EQ(Store::getInt("mGameCode"), 2);
 }
@@ -220,6 +225,53 @@ TEST_F(PlayerTest, FreeCoinVideosRefillOnAnHourlyGrid) {
 
     setDate(2039, 1, 1);
     EXPECT_EQ(data().getShenyuTime(), 3600) << "a clock set back never leaves more than an hour";
+}
+
+// The five videos spent, the date goes back and forward again: none comes back and the refill stays where it was,
+// while an hour that passes with the clock behind still brings one.
+TEST_F(PlayerTest, AClockSetBackAndForthBringsNoFreeCoinVideoBack) {
+    setDate(2026, 3, 10);
+    for (int left = 4; left >= 0; --left) data().setShowGoldAdNum(left);
+    const std::int64_t refill = data().getShowGoldAdTime();
+    for (const int day : {9, 10, 8, 10, 9}) {
+        setDate(2026, 3, day);
+        refillGoldAds();
+        EXPECT_EQ(data().getShowGoldAdNum(), 0) << day;
+        EXPECT_EQ(data().getShowGoldAdTime(), refill) << day;
+        EXPECT_EQ(data().getShenyuTime(), 3600) << day;
+    }
+    Clock::advance(3600);
+    refillGoldAds();
+    EXPECT_EQ(data().getShowGoldAdNum(), 1);
+}
+
+// Between runs the first steps forward make up for a clock set back, up to two days: a clock back from far ahead
+// keeps the wait and holds the refills back by two days at most.
+TEST(PlayerRestart, FreeCoinVideosKeepTheirWaitWhateverTheClockDoes) {
+    const SmallPackage package;
+    const TemporaryFolder save;
+    const struct {
+        const char* date;
+        int videos, wait;
+    } runs[] = {{"2026-03-10", 5, 0},    {"2026-03-09", 0, 3600}, {"2026-03-10", 0, 3600},
+                {"2026-03-11", 5, 0},    {"2100-01-01", 5, 0},    {"2026-03-11", 0, 3600},
+                {"2026-03-12", 0, 3600}, {"2026-03-13", 0, 3600}, {"2026-03-14", 5, 0}};
+    for (const auto& run : runs) {
+        playSession(
+            save,
+            [&](Driver&) {
+                GameData& data = *GameData::getInstance();
+                Driver::setDate(run.date);
+                refillGoldAds();
+                EXPECT_EQ(data.getShowGoldAdNum(), run.videos) << run.date;
+                if (data.getShowGoldAdNum() == GameData::kMaxGoldAds) {
+                    for (int left = 4; left >= 0; --left) data.setShowGoldAdNum(left);
+                } else {
+                    EXPECT_EQ(data.getShenyuTime(), run.wait) << run.date;
+                }
+            },
+            package.settings());
+    }
 }
 
 TEST_F(PlayerTest, TheHomeStageEasesOffAfterALoss) {

@@ -2,8 +2,9 @@
 """Plays the game on saves edited as a player or a newer version of the game could leave them, and checks that each is
 played without a sanitizer finding, and that no save that could be read was moved aside or written over.
 
-The cases: every stored integer at INT_MAX, at INT_MIN, beyond 64 bits and as text; and saves whose layout comes from
-a newer version (a higher layout version, an extra NOT NULL column, a view in place of the table, renamed columns).
+The cases: every stored number and every field of every song's record at INT_MAX, at INT_MIN, beyond 64 bits and as
+text; and saves whose layout comes from a newer version (a higher layout version, an extra NOT NULL column, a view in
+place of the table, renamed columns).
 Each plays a song game with the loadout's difficulty tabs, a revive and its result, then a lost home stage with its
 dial, and some seeded random input after each.
 
@@ -20,7 +21,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 JOURNEYS = ROOT / "tests" / "journeys"
-# The headers that declare the player's stored integers.
+# The headers that declare the player's stored numbers.
 DECLARATIONS = [ROOT / "Classes" / "player" / name for name in ("SavedState.h", "GameData.h")]
 
 EXTREMES = ["2147483647", "-2147483648", "99999999999999999999", "lots"]
@@ -92,13 +93,23 @@ class Failure(Exception):
     pass
 
 
-def stored_integers():
+RECORD_FIELDS = 18
+
+
+def stored_numbers():
     keys = set()
     for header in DECLARATIONS:
         text = header.read_text()
-        keys.update(re.findall(r'SAVED(?:_READONLY)?\(int, \w+, "([^"]+)"', text))
-        keys.update(re.findall(r'Saved<int> \w+\{"([^"]+)"', text))
+        keys.update(re.findall(r'SAVED(?:_READONLY)?\((?:int|float), \w+, "([^"]+)"', text))
+        keys.update(re.findall(r'Saved<(?:int|float)> \w+\{"([^"]+)"', text))
     return sorted(keys)
+
+
+def record_keys(drive):
+    """The record keys of the songs in the song list baked beside the program."""
+    songs = Path(drive).resolve().parent.parent / "assets" / "data" / "song_list_hegui.csv"
+    ids = [row.split(",")[1] for row in songs.read_text().splitlines()[1:] if row.count(",") > 1]
+    return [f"song_record_{song}" for song in ids if song.isdigit()]
 
 
 def play(drive, work, save, name, script):
@@ -117,17 +128,21 @@ def moved_aside(save):
 
 
 def extremes(drive, work):
-    keys = stored_integers()
+    keys = stored_numbers()
     if len(keys) < 30:
-        raise Failure(f"only {len(keys)} stored integers were found")
+        raise Failure(f"only {len(keys)} stored numbers were found")
+    records = record_keys(drive)
+    if len(records) < 28:
+        raise Failure(f"only {len(records)} songs were found")
     for index, value in enumerate(EXTREMES):
-        sets = "\n".join(f"set {key} {value}" for key in keys)
+        sets = "\n".join([f"set {key} {value}" for key in keys] +
+                         [f"set {key} {f'{value};' * RECORD_FIELDS}" for key in records])
         for name, journey in ("song", SONG), ("stage", STAGE):
             save = work / f"{name}{index}"
             play(drive, work, save, f"{name}{index}", journey.format(journeys=JOURNEYS, sets=sets))
             if moved_aside(save):
-                raise Failure(f"every integer at {value}: the save was moved aside")
-        print(f"every stored integer at {value}: played through")
+                raise Failure(f"every number at {value}: the save was moved aside")
+        print(f"every stored number and record field at {value}: played through")
 
 
 def newer_layouts(drive, work):

@@ -373,7 +373,7 @@ class OneReward:
 
 
 class PaidSpin(OneReward):
-    """A paid spin of the slot machine, with a seed whose first spin wins coins. The price and the prize are booked
+    """A paid spin of the slot machine, with a seed whose first spin wins coins. The price and the prize are saved
     together as the reels start, so the coins are 600 with no coin spin used, or 450 with one."""
 
     name = "paid-spin"

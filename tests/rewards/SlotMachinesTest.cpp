@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include <gmock/gmock.h>
+
+#include "app/MySelfLabelTTF.h"
+#include "java/JavaVm.h"
 #include "player/GameData.h"
 #include "songlist/TopBarLayer.h"
 #include "songs/GunModel.h"
@@ -31,6 +35,15 @@ int coinsShownBy(const SlotMachines& machine) {
         coins += symbol == SlotMachines::kFewCoins ? 50 : symbol == SlotMachines::kManyCoins ? 100 : 0;
     }
     return coins;
+}
+
+/// What analytics hear of the player's coins.
+std::vector<std::string> coinReports() {
+    std::vector<std::string> reports = JavaVm::get().takeCalls();
+    std::erase_if(reports, [](const std::string& call) {
+        return call.find("COIN_") == std::string::npos && call.find("coin_total") == std::string::npos;
+    });
+    return reports;
 }
 
 bool isTriple(const SlotMachines& machine) {
@@ -68,6 +81,21 @@ protected:
                 return !machine->isBusy();
             },
             20));
+    }
+
+    /// Makes coin spins with 600 coins until one wins coins, and gives what it wins.
+    int spinForCoins() {
+        player->setSlotMachinesNum(0);
+        JavaVm::get().record();
+        for (int round = 0; round < 20 && (!machine || coinsShownBy(*machine) == 0); ++round) {
+            if (machine) drive.waitUntil([&] { return !machine->isBusy(); }, 12);
+            player->setGoldNum(600);
+            player->setBigWinUseGoldCount(0);
+            open();
+            coinReports();
+            drive.tap("spGold");
+        }
+        return coinsShownBy(*machine);
     }
 
     std::string banner() const { return std::string(drive.expect("mRewardSp")->getPicturePath()); }
@@ -183,6 +211,41 @@ TEST_F(SlotMachinesTest, PaidSpinsPayWhatTheReelsShowAndCoinsBuyThreeADay) {
     open();
     spinWith("spGold");
     EXPECT_EQ(player->getBigWinUseGoldCount(), 1);
+}
+
+TEST_F(SlotMachinesTest, APaidSpinShowsAndReportsItsPriceAtThePressAndItsPrizeWithTheResult) {
+    using testing::ElementsAre;
+    const int prize = spinForCoins();
+    ASSERT_GT(prize, 0);
+    EXPECT_THAT(coinReports(), ElementsAre("trackMultiEvent(COIN_COST, COIN_COST_TYPE;COIN_COST_VALUE, BIGWIN;-200)",
+                                           "setUserProperty(coin_total, 400)"));
+
+    // The reels turn and stop, and the banner pulses, with the price taken and the prize not yet shown.
+    std::set<std::string> shown;
+    ASSERT_TRUE(drive.waitUntil(
+        [&] {
+            shown.insert(bar->onGoldLabel()->getString());
+            return Finder::find("rewardFlyIn") != nullptr;
+        },
+        12));
+    EXPECT_EQ(shown, std::set<std::string>{"400"});
+    EXPECT_THAT(
+        coinReports(),
+        ElementsAre(fmt::format("trackMultiEvent(COIN_GAIN, COIN_GAIN_TYPE;COIN_GAIN_VALUE, BIG_WIN;{})", prize),
+                    fmt::format("setUserProperty(coin_total, {})", 400 + prize)));
+    ASSERT_TRUE(drive.waitUntil([&] { return !machine->isBusy(); }, 5));
+    EXPECT_EQ(bar->onGoldLabel()->getString(), std::to_string(400 + prize));
+    EXPECT_THAT(coinReports(), testing::IsEmpty());
+}
+
+TEST_F(SlotMachinesTest, ASpinCutShortPaysItsPrizeAndShowsIt) {
+    const int prize = spinForCoins();
+    ASSERT_GT(prize, 0);
+    drive.wait(1);
+    machine->removeFromParent();
+    EXPECT_EQ(player->getGoldNum(), 400 + prize);
+    EXPECT_EQ(bar->onGoldLabel()->getString(), std::to_string(400 + prize));
+    EXPECT_EQ(player->loadIntDataByKey("golds_sec"), 400 + prize);
 }
 
 TEST_F(SlotMachinesTest, TheCoinSpinNeedsTheWholePrice) {

@@ -38,6 +38,9 @@ TEST_F(LevelDialogTest, EachPageHandsItsDifficultyToTheOwner) {
     record->setHardUnlockVal(345);
     record->setExpertIsGet(1);
     record->setNormalBestScore(1234);
+    // A kind that is neither free, a video nor coins.
+    record->setIsGet(3);
+    record->setIsUnlcoked(false);
     open(kServed);
     std::vector<std::pair<std::string, int>> picked;
     dialog->setSongSelectCallback([&](Node* sender, SongRecordModel* chosen) {
@@ -51,11 +54,10 @@ TEST_F(LevelDialogTest, EachPageHandsItsDifficultyToTheOwner) {
 
     // From the top: easy, hard, expert, complete.
     drive.tap("Gold");
-    drive.tap("Start#2");
-    drive.tap("Start#3");
     drive.tap("Start#1");
-    EXPECT_EQ(picked,
-              (std::vector<std::pair<std::string, int>>{{"Gold", 1}, {"Start", 4}, {"Start", 2}, {"Start", 0}}));
+    drive.tap("Start#2");
+    drive.tap(drive.expect("level7/msxz_bg_4.png")->getChildByTag(250));
+    EXPECT_EQ(picked, (std::vector<std::pair<std::string, int>>{{"Gold", 1}, {"Start", 4}, {"Start", 2}, {"", 0}}));
     EXPECT_FALSE(isClosed());
 }
 

@@ -1,5 +1,6 @@
 #include "songlist/LevelLayer.h"
 
+#include "gui/vkrUITableView.h"
 #include "player/GameData.h"
 #include "scene/Input.h"
 #include "songlist/SongSelectItem.h"
@@ -93,6 +94,25 @@ TEST_F(LevelLayerTest, EachTabKeepsItsPlaceAlsoInTheNextList) {
     list->removeFromParent();
     showList();
     EXPECT_EQ(topRow(), scrolled);
+}
+
+TEST_F(LevelLayerTest, AnOffsetRememberedBeyondTheTopComesBackAtMost117Below) {
+    const auto table = [&] { return dynamic_cast<vkrUITableView*>(drive.expect("songTable")); };
+    LevelLayer* list = showList();
+    const float start = table()->getTableView()->getContentOffset().y;
+    list->removeFromParent();
+    for (const auto& [beyond, gap] : {std::pair{50.0f, 50.0f}, {117.0f, 117.0f}, {500.0f, 117.0f}}) {
+        GameData::getInstance()->tabScrollOffsets[0] = start - beyond;
+        list = showList();
+        const float top = table()->getWorldBounds().maxY();
+        EXPECT_FLOAT_EQ(top - topRow().second, gap) << beyond;
+
+        // The next touch takes the rows up to the top.
+        Input::wheel(winSize().center(), 0.01f);
+        drive.wait(1);
+        EXPECT_FLOAT_EQ(top - topRow().second, 0) << beyond;
+        list->removeFromParent();
+    }
 }
 
 TEST_F(LevelLayerTest, DraggingTheTabsIsNoClickAndStopsAtTheirEnd) {

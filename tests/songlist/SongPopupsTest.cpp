@@ -116,6 +116,12 @@ TEST_F(SongPopupsTest, ThePromotionTriesItsSongForAVideo) {
     drive.wait(2);
     drive.expect("level4/xgtc_bt_3.png");
     keepShot(drive, "song-promotion");
+    // The word shares the middle of its button with the hidden icon before it.
+    Node* button = drive.expect("try");
+    const Rect icon = button->getChildByName("level4/sy_bt_8_1.png")->getBoundingBox();
+    const Rect word = drive.expect("try > Try it")->getBoundingBox();
+    EXPECT_FLOAT_EQ(word.minX() - icon.maxX(), 15);
+    EXPECT_FLOAT_EQ((icon.minX() + word.maxX()) / 2, button->getWidth() / 2);
 
     drive.tap("try");
     EXPECT_TRUE(drive.waitUntil([&] { return records->getCurPlaySong() != nullptr; }));

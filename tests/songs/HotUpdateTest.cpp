@@ -94,6 +94,17 @@ TEST_F(HotUpdate, AFileThatCannotBeStoredIsSkippedAndTriedAgainAtTheNextStart) {
     EXPECT_EQ(storedVersion(), 0);
 }
 
+TEST_F(HotUpdate, ANameOfADraftIsRefusedAndTheListTriedAgainAtTheNextStart) {
+    // The draft would be written over by the next write of the file it is named after.
+    constexpr char kDrafts[] = R"({"versionCode":5,"checkList":[{"name":"a.draft"},{"name":"a"}]})";
+    EXPECT_EQ(check({{"checkList.html", kDrafts}, {"a.draft", "draft"}, {"a", "new"}}), (States{1, 2, 3}));
+    EXPECT_EQ(requests, 1 + 1);
+    EXPECT_EQ(Files::read(pathOf("a")), "new");
+    EXPECT_FALSE(Files::exists(pathOf("a.draft")));
+    EXPECT_EQ(storedVersion(), 0);
+    EXPECT_EQ(UpdateCheckManager::parseCheckList(kDrafts).unstorable, 1u);
+}
+
 TEST_F(HotUpdate, TheFilesTogetherStayWithinTheirBudget) {
     std::string list = R"({"versionCode":2,"checkList":[)";
     std::map<std::string, std::string> files;

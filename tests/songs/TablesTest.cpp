@@ -148,6 +148,13 @@ TEST_F(Tables, SongRewardsPreferTheHotUpdatedCopy) {
     download("song/english/song_reward.csv", "header\n");
     songs().resetAll();
     EXPECT_EQ(songs().getSongsRewardByID(0, 0, 3), 0);
+
+    // Each reward is coins, and no more than a purse holds.
+    download("song/english/song_reward.csv", "header\n2147483647,-7,99999999999,1000000,999999\n");
+    songs().resetAll();
+    const int ranged[] = {GameData::kMaxGold, 0, GameData::kMaxGold, GameData::kMaxGold, GameData::kMaxGold};
+    for (int stars = 0; stars < 4; ++stars) EXPECT_EQ(songs().getSongsRewardByID(0, 0, stars), ranged[stars]);
+    EXPECT_EQ(songs().getSongsRewardByID(0, 1, 0), ranged[4]);
 }
 
 }  // namespace
