@@ -1,10 +1,8 @@
 // Links in the save folder that the game did not make, as an edited folder could hold them.
 #include <filesystem>
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "Process.h"
 #include "core/Log.h"
@@ -24,19 +22,19 @@ constexpr char kOwn[] = "the player's own";
 struct Links : testing::Test {
     ~Links() override { Store::close(); }
 
-    /// A file of the player's that the game must leave as it is.
-    std::string keep(const std::string& name, mode_t mode = 0644) {
+    /// A file of the player's that the game must leave as it is, readable by others as the player made it.
+    std::string keep(const std::string& name) {
         const std::string path = elsewhere.path() + name;
         Files::write(path, kOwn);
-        chmod(path.c_str(), mode);
+        chmod(path.c_str(), 0644);
         return path;
     }
 
-    void expectKept(const std::string& path, mode_t mode = 0644) {
+    void expectKept(const std::string& path) {
         EXPECT_EQ(Files::read(path), kOwn) << path;
         struct stat status {};
         ASSERT_EQ(stat(path.c_str(), &status), 0) << path;
-        EXPECT_EQ(status.st_mode & 0777, mode) << path;
+        EXPECT_EQ(status.st_mode & 0777, 0644u) << path;
     }
 
     static bool isLink(const std::string& path) { return fs::is_symlink(fs::symlink_status(path)); }
