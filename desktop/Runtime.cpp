@@ -6,6 +6,7 @@
 #include "io/Audio.h"
 #include "io/Files.h"
 #include "io/Http.h"
+#include "io/OwnFiles.h"
 #include "io/Store.h"
 #include "java/JavaPart.h"
 #include "scene/Director.h"
@@ -16,8 +17,10 @@ Runtime::Runtime(Settings settings) : mSettings(std::move(settings)) {
     umask(077);
     Files::setRoots(mSettings.assetDir.empty() ? Files::getAssetPath() : mSettings.assetDir, mSettings.dataDir);
     if (!Files::isDirectory("data")) throw std::runtime_error("the game's assets are not in " + Files::getAssetPath());
+    const std::string log = Files::getWritablePath() + "tonvale.log";
+    if (std::string refusal = OwnFiles::refusal(log); !refusal.empty()) throw std::runtime_error(refusal);
     Store::open(Files::getWritablePath());
-    if (!Log::openFile(Files::getWritablePath() + "tonvale.log", mSettings.logLevel)) {
+    if (!Log::openFile(log, mSettings.logLevel)) {
         Log::warn("no log can be written in {}", Files::getWritablePath());
     }
     Addresses::get() = mSettings.addresses;

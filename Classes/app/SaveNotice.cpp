@@ -2,13 +2,26 @@
 
 #include "app/StringTable.h"
 #include "home/SplashScene.h"
-#include "io/Store.h"
 #include "myad/FunctionLibrary.h"
 #include "scene/Director.h"
 
 namespace {
+
 constexpr float kCheckSeconds = 0.5f;
+
+/// Failing writes are tried again at once and are told only in the log.
+const char* messageOf(Store::Trouble trouble) {
+    switch (trouble) {
+        case Store::Trouble::diskFull: return "save_full";
+        case Store::Trouble::readOnly: return "save_newer";
+        case Store::Trouble::replaced: return "save_replaced";
+        case Store::Trouble::none:
+        case Store::Trouble::failing: return nullptr;
+    }
+    return nullptr;
 }
+
+}  // namespace
 
 SaveNotice::SaveNotice() {
     schedule(&SaveNotice::check, kCheckSeconds);
@@ -17,9 +30,6 @@ SaveNotice::SaveNotice() {
 void SaveNotice::check() {
     const Store::Trouble trouble = Store::trouble();
     // The start-up scene is replaced within seconds, and its message with it.
-    if (trouble == Store::Trouble::none || dynamic_cast<SplashScene*>(runningScene())) return;
-    bool& told = trouble == Store::Trouble::readOnly ? mToldNewer : mToldFull;
-    if (trouble == Store::Trouble::failing || std::exchange(told, true)) return;
-    FunctionLibrary::getInstance()->doAlert(
-        getLocalString(trouble == Store::Trouble::readOnly ? "save_newer" : "save_full"));
+    if (!messageOf(trouble) || dynamic_cast<SplashScene*>(runningScene())) return;
+    if (mTold.insert(trouble).second) FunctionLibrary::getInstance()->doAlert(getLocalString(messageOf(trouble)));
 }

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "core/Actor.h"
+#include <set>
 
-/// Tells the player, once a launch and in their language, when progress cannot reach the save: a full disk, or a save
-/// of a newer version that is only read. Play goes on from memory either way.
+#include "core/Actor.h"
+#include "io/Store.h"
+
+/// Tells the player, once a launch for each kind and in their language, when progress cannot reach the save: a full
+/// disk, a save of a newer version that is only read, or a save that another file replaced while the game ran. Play
+/// goes on from memory in every case.
 class SaveNotice : public Actor {
 public:
     SaveNotice();
@@ -11,6 +15,5 @@ public:
 private:
     void check();
 
-    bool mToldFull = false;
-    bool mToldNewer = false;
+    std::set<Store::Trouble> mTold;
 };

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/OwnFiles.h"
+
 namespace Log {
 namespace {
 
@@ -52,8 +54,8 @@ bool openFile(const std::string& path, Level level) {
     auto& sinks = state().logger.sinks();
     sinks.resize(1);
     state().filePath.clear();
-    // The log tells what the player did, so it is theirs alone, as the save is.
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    // The log tells what the player did, so it is theirs alone, as the save is, and never written through a link.
+    const int descriptor = OwnFiles::open(path, O_WRONLY | O_CREAT | O_APPEND);
     if (descriptor < 0) return false;
     ::fchmod(descriptor, 0600);
     ::close(descriptor);

@@ -6,8 +6,9 @@
 #include <fstream>
 #include <map>
 
-#include <fcntl.h>
 #include <unistd.h>
+
+#include "io/OwnFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -127,8 +128,7 @@ std::optional<std::string> read(std::string_view path) {
 bool write(const std::string& path, std::string_view content) {
     if (!createDirectories(fs::path(path).parent_path())) return false;
     const std::string draft = path + ".draft";
-    // What the game writes belongs to the player: their documents, downloads and settings.
-    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int descriptor = OwnFiles::create(draft);
     bool written = descriptor >= 0;
     for (std::size_t done = 0; written && done < content.size();) {
         const ssize_t step = ::write(descriptor, content.data() + done, content.size() - done);
@@ -156,15 +156,11 @@ bool rename(const std::string& from, const std::string& to) {
 }
 
 bool remove(const std::string& path) {
-    std::error_code error;
-    return isAbsolute(path) && exists(path) && fs::remove(path, error);
+    return isAbsolute(path) && OwnFiles::removeFile(path);
 }
 
 bool removeDirectory(const std::string& path) {
-    if (!isAbsolute(path)) return false;
-    std::error_code error;
-    fs::remove_all(path, error);
-    return !error;
+    return isAbsolute(path) && OwnFiles::removeTree(path);
 }
 
 void setDataDecodeFun(DecodeFunction function) {

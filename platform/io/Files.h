@@ -32,13 +32,15 @@ std::vector<std::string> list(std::string_view folder);
 /// The whole content, decoded where its extension asks for that.
 std::optional<std::string> read(std::string_view path);
 
-// These refuse relative paths: the package is read-only.
+// These refuse relative paths: the package is read-only. A link under the name is replaced or removed itself and never
+// followed (io/OwnFiles.h).
 /// Makes the folders on the way, and replaces the file whole or not at all.
 bool write(const std::string& path, std::string_view content);
 bool createDirectories(const std::string& path);
 bool rename(const std::string& from, const std::string& to);
-/// False also when there was no such file.
+/// False also when there was no such file, or a folder.
 bool remove(const std::string& path);
+/// True when nothing is left under the name.
 bool removeDirectory(const std::string& path);
 
 /// Changes `data` in place and may lower `*size`.

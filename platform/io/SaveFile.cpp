@@ -12,6 +12,7 @@
 
 #include "core/Log.h"
 #include "io/Files.h"
+#include "io/OwnFiles.h"
 #include "io/Store.h"
 
 namespace {
@@ -67,32 +68,43 @@ bool meansFull(int status) {
     return (status & 0xff) == SQLITE_FULL || status == SQLITE_IOERR_WRITE;
 }
 
+std::string inFolder(const std::string& folder, const char* name) {
+    return folder + (folder.ends_with('/') ? "" : "/") + name;
+}
+
+void refuseUnlessPlain(const std::string& path) {
+    if (std::string refusal = OwnFiles::refusal(path); !refusal.empty()) throw Store::Error(refusal);
+}
+
 }  // namespace
 
 SaveFile::FolderLock::FolderLock(const std::string& folder) {
     Files::createDirectories(folder);
-    mDescriptor = open((folder + "/save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::string path = inFolder(folder, "save.lock");
+    refuseUnlessPlain(path);
+    mDescriptor = OwnFiles::open(path, O_RDWR | O_CREAT);
     if (mDescriptor < 0) {
         throw Store::Error(fmt::format("cannot use the save folder {}: {}", folder, std::strerror(errno)));
     }
     if (flock(mDescriptor, LOCK_EX | LOCK_NB) != 0) {
-        close(mDescriptor);
+        ::close(mDescriptor);
         throw Store::Error(fmt::format("another running copy of the game holds the save folder {}", folder));
     }
 }
 
 SaveFile::FolderLock::~FolderLock() {
-    close(mDescriptor);
+    ::close(mDescriptor);
 }
 
 void SaveFile::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-SaveFile::SaveFile(const std::string& folder)
-    : mLock(folder), mPath(folder + (folder.ends_with('/') ? "" : "/") + "save.db") {}
+SaveFile::SaveFile(const std::string& folder) : mLock(folder), mPath(inFolder(folder, "save.db")) {}
 
 SaveFile::Values SaveFile::load() {
+    // SQLite opens the companions by their names and would follow a link as readily as the save's own.
+    for (const char* companion : {"", "-wal", "-shm", "-journal"}) refuseUnlessPlain(mPath + companion);
     Values values;
     int status = tryLoad(values);
     if (meansDamage(status)) {
@@ -101,13 +113,14 @@ SaveFile::Values SaveFile::load() {
         status = tryLoad(values);
     }
     if (status != SQLITE_OK) throw Store::Error(fmt::format("cannot open {}: {}", mPath, sqlite3_errstr(status)));
+    if (mReadOnly.empty()) rememberWhatWasWritten();
     return values;
 }
 
 int SaveFile::tryLoad(Values& values) {
     mReadOnly.clear();
     // The save holds the cloud save's user id: only its user may read it. Its log takes the file's permissions.
-    if (const int descriptor = ::open(mPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); descriptor >= 0) {
+    if (const int descriptor = OwnFiles::open(mPath, O_RDWR | O_CREAT); descriptor >= 0) {
         ::fchmod(descriptor, 0600);
         ::close(descriptor);
     }
@@ -187,7 +200,22 @@ void SaveFile::moveAside() {
 std::string SaveFile::save(const Values& values, const std::set<std::string>& changed) {
     mFull = false;
     if (!mReadOnly.empty()) return fmt::format("{} is left as it is: {}", mPath, mReadOnly);
+    if (!isAsWritten()) return letGo();
+    const std::string failure = write(values, changed);
+    rememberWhatWasWritten();
+    return failure;
+}
 
+bool SaveFile::close() {
+    if (mDatabase && mReadOnly.empty() && !isAsWritten()) {
+        letGo();
+        return false;
+    }
+    mDatabase.reset();
+    return true;
+}
+
+std::string SaveFile::write(const Values& values, const std::set<std::string>& changed) {
     Statement replace(mDatabase.get(), kReplace);
     Statement erase(mDatabase.get(), kErase);
     int status = execute("BEGIN");
@@ -207,6 +235,26 @@ std::string SaveFile::save(const Values& values, const std::set<std::string>& ch
         failed && !failed->error().empty() ? failed->error() : std::string(sqlite3_errmsg(mDatabase.get()));
     execute("ROLLBACK");
     return fmt::format("{}: {}", mPath, message);
+}
+
+void SaveFile::rememberWhatWasWritten() {
+    mWritten = OwnFiles::identify(mPath);
+    mWrittenLog = OwnFiles::identify(mPath + "-wal");
+}
+
+bool SaveFile::isAsWritten() const {
+    return OwnFiles::identify(mPath) == mWritten && OwnFiles::identify(mPath + "-wal") == mWrittenLog;
+}
+
+std::string SaveFile::letGo() {
+    // Closing must neither fold this game's log into the file that took the save's place nor remove that file's own.
+    sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    mDatabase.reset();
+    // This log belongs to a file that is gone, and the next start would play it into the one under the save's name.
+    if (mWrittenLog && OwnFiles::identify(mPath + "-wal") == mWrittenLog) OwnFiles::removeFile(mPath + "-wal");
+    mReplaced = true;
+    mReadOnly = fmt::format("{} was replaced by another file while the game ran", mPath);
+    return mReadOnly;
 }
 
 int SaveFile::execute(const char* sql) {

@@ -27,6 +27,17 @@ const std::string* find(std::string_view key) {
     return found == state().values.end() ? nullptr : &found->second;
 }
 
+/// Says once why the save is no longer written; play goes on from memory.
+void tellReadOnly(const SaveFile& file, Trouble trouble) {
+    Log::error("the save cannot be written: {}; the game is played without saving, and the file is left as it is",
+               file.readOnlyReason());
+    state().trouble = trouble;
+}
+
+bool isReadOnly(Trouble trouble) {
+    return trouble == Trouble::readOnly || trouble == Trouble::replaced;
+}
+
 }  // namespace
 
 bool has(std::string_view key) {
@@ -105,24 +116,24 @@ void open(const std::string& folder) {
     close();
     auto file = std::make_unique<SaveFile>(folder);
     state().values = file->load();
-    if (!file->readOnlyReason().empty()) {
-        Log::error("the save cannot be written: {}; the game is played without saving, and the file is left as it is",
-                   file->readOnlyReason());
-        state().trouble = Trouble::readOnly;
-    }
+    if (!file->readOnlyReason().empty()) tellReadOnly(*file, Trouble::readOnly);
     state().file = std::move(file);
 }
 
 bool commit() {
     State& store = state();
     if (!store.file || store.changed.empty()) return true;
-    if (store.trouble == Trouble::readOnly) return false;
+    if (isReadOnly(store.trouble)) return false;
     const std::string failure = store.file->save(store.values, store.changed);
     if (failure.empty()) {
         if (store.trouble != Trouble::none) Log::info("progress is saved again");
         store.changed.clear();
         store.trouble = Trouble::none;
         return true;
+    }
+    if (store.file->wasReplaced()) {
+        tellReadOnly(*store.file, Trouble::replaced);
+        return false;
     }
     if (store.trouble == Trouble::none) {
         Log::error("progress cannot be saved ({}); what was saved before is safe, and saving is tried again", failure);
@@ -136,7 +147,11 @@ Trouble trouble() {
 }
 
 bool close() {
-    const bool saved = commit();
+    bool saved = commit();
+    if (SaveFile* file = state().file.get(); file && !file->wasReplaced() && !file->close()) {
+        tellReadOnly(*file, Trouble::replaced);
+        saved = false;
+    }
     state() = {};
     return saved;
 }

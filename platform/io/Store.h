@@ -2,7 +2,8 @@
 //  - Reads come from memory. Nobody flushes: a frame's writes are committed as one transaction at its end, so a kill
 //    leaves the state of some frame, never a mix. Writes that fail to commit are kept in memory and tried again at
 //    every commit until one succeeds.
-//  - A save written by a newer version of the game is read and never written: play goes on from memory.
+//  - A save written by a newer version of the game is read and never written: play goes on from memory. So is one
+//    that another file replaced while the game ran: the new file is left as it is.
 //  - Values are kept as text, so any getter reads any key.
 //  - Before open() the store works in memory only.
 #pragma once
@@ -41,7 +42,7 @@ struct Error : std::runtime_error {
 };
 
 /// Loads the save in `folder` in place of what is in memory; a damaged one is moved aside and reported.
-/// Throws Error when the folder cannot be used or another running copy holds it.
+/// Throws Error when the folder cannot be used, another running copy holds it, or the save is a link.
 void open(const std::string& folder);
 /// False, with an error in the log, when the writes could not be saved.
 bool commit();
@@ -49,7 +50,7 @@ bool commit();
 bool close();
 
 /// What keeps the writes from the disk, for telling the player.
-enum class Trouble { none, failing, diskFull, readOnly };
+enum class Trouble { none, failing, diskFull, readOnly, replaced };
 Trouble trouble();
 
 }  // namespace Store

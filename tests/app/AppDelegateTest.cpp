@@ -135,6 +135,27 @@ TEST_F(App, BackReachesEachKindOfSceneOnce) {
     EXPECT_EQ(packaged->backs, 2);
 }
 
+/// A player past the first run, whose launch ends on the song list.
+void launchToTheSongList(Driver& drive) {
+    Store::setBool("mIsFirstGame", false);
+    Store::setInt("mMaxCheckpointNew", 1);
+    Store::setBool("IsSignIn", true);
+    Store::setInt("mCurDay", 68);
+    Store::setString("refresh_slotmachines", "2026_3_10");
+    drive.launch();
+    drive.until("level14/yinyue2.png", 30);
+}
+
+/// A change of coins that cannot be saved shows the notice, and the next change does not show it again.
+void expectToldOnce(Driver& drive, const std::string& told) {
+    GameData::getInstance()->setGoldNum(321);
+    drive.until(told, 2);
+    drive.untilGone(told, 10);
+    GameData::getInstance()->setGoldNum(322);
+    drive.wait(2);
+    drive.expectNot(told);
+}
+
 TEST(SaveTrouble, AFullDiskIsToldOnceAndPlayGoesOnUntilTheSaveTakesWritesAgain) {
     const auto limitFiles = [](rlim_t bytes) {
         const rlimit limit{bytes, RLIM_INFINITY};
@@ -143,25 +164,29 @@ TEST(SaveTrouble, AFullDiskIsToldOnceAndPlayGoesOnUntilTheSaveTakesWritesAgain) 
     };
     const TemporaryFolder save;
     playSession(save, [&](Driver& drive) {
-        // A player past the first run, whose launch ends on the song list.
-        Store::setBool("mIsFirstGame", false);
-        Store::setInt("mMaxCheckpointNew", 1);
-        Store::setBool("IsSignIn", true);
-        Store::setInt("mCurDay", 68);
-        Store::setString("refresh_slotmachines", "2026_3_10");
-        drive.launch();
-        drive.until("level14/yinyue2.png", 30);
-        const std::string told = getLocalString("save_full");
+        launchToTheSongList(drive);
         limitFiles(64);
-        GameData::getInstance()->setGoldNum(321);
-        drive.until(told, 2);
-        drive.untilGone(told, 10);
-        GameData::getInstance()->setGoldNum(322);
-        drive.wait(2);
-        drive.expectNot(told);
+        expectToldOnce(drive, getLocalString("save_full"));
         limitFiles(RLIM_INFINITY);
         drive.wait(1);
         EXPECT_EQ(Store::trouble(), Store::Trouble::none);
     });
     playSession(save, [](Driver&) { EXPECT_EQ(GameData::getInstance()->getGoldNum(), 322); });
+}
+
+TEST(SaveTrouble, ASaveRestoredWhileTheGameRunsIsToldOnceAndKeptAsItWasRestored) {
+    const TemporaryFolder save;
+    const std::string file = save.path() + "save.db";
+    playSession(save, [](Driver&) { GameData::getInstance()->setGoldNum(100); });
+    const std::string backup = Files::read(file).value_or("");
+    playSession(save, [&](Driver& drive) {
+        launchToTheSongList(drive);
+        Files::write(save.path() + "restored.db", backup);
+        Files::rename(save.path() + "restored.db", file);
+        expectToldOnce(drive, getLocalString("save_replaced"));
+        EXPECT_EQ(Store::trouble(), Store::Trouble::replaced);
+    });
+    EXPECT_TRUE(Files::read(file) == backup) << "the restored save is changed";
+    EXPECT_FALSE(Files::exists(file + "-wal"));
+    playSession(save, [](Driver&) { EXPECT_EQ(GameData::getInstance()->getGoldNum(), 100); });
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <curl/curl.h>
 
 #include "NetworkTest.h"
@@ -181,6 +183,19 @@ TEST_F(DownloadTest, TheAdConfigurationSetsTheSwitch) {
         EXPECT_EQ(!events.take().empty(), test.isPosted);
     }
     EXPECT_TRUE(player().getAdCfgOn());
+}
+
+TEST_F(DownloadTest, TheAdConfigurationLandsBesideALinkedDraftAndLeavesItsTarget) {
+    const TemporaryFolder elsewhere;
+    const std::string target = elsewhere.path() + "notes.txt";
+    Files::write(target, "the player's own");
+    std::filesystem::create_symlink(target, stored("aaad.json.draft"));
+    Http::serveLocally(Addresses::get().contentServer, [] { return Http::LocalReply{200, R"({"ad":1})"}; });
+    helper.DownloadAdConfig();
+    finishTransfers();
+    EXPECT_TRUE(player().adSwitch);
+    EXPECT_EQ(Files::read(target), "the player's own");
+    EXPECT_EQ(Files::read(stored("aaad.json")), R"({"ad":1})");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "io/Store.h"
 
 #include <csignal>
+#include <functional>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -200,6 +202,64 @@ TEST_F(Save, AFullDiskLosesNothingThatWasSavedAndTheWritesAreTriedAgain) {
         EXPECT_EQ(Store::close(), spaceReturns);
         limitFiles(RLIM_INFINITY);
         EXPECT_EQ(savedCoins(), spaceReturns ? 8 : 7);
+    }
+}
+
+TEST_F(Save, ASaveReplacedWhileTheGameRunsIsLeftByteForByteAndSaidOnce) {
+    saveCoins(7);
+    const std::string backup = *Files::read(file);
+    const std::string othersLog = "the log of the restored save";
+    const auto copyOver = [&] {
+        // As cp does: the same file, written anew.
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_EQ(::write(descriptor, backup.data(), backup.size()), static_cast<ssize_t>(backup.size()));
+        ::close(descriptor);
+    };
+    const auto moveOver = [&] {
+        Files::write(folder.path() + "backup.db", backup);
+        Files::rename(folder.path() + "backup.db", file);
+    };
+    const auto moveOverWithItsLog = [&] {
+        moveOver();
+        Files::write(file + "-wal", othersLog);
+    };
+    const struct {
+        const char* how;
+        std::function<void()> replace;
+        bool changesAfter;
+        const char* logLeft;
+    } cases[] = {
+        {"moved over", moveOver, true, nullptr},
+        {"copied over", copyOver, true, nullptr},
+        {"moved over with its log", moveOverWithItsLog, true, othersLog.c_str()},
+        {"copied over, then the game quits", copyOver, false, nullptr},
+    };
+    for (const auto& [how, replace, changesAfter, logLeft] : cases) {
+        SCOPED_TRACE(how);
+        Store::open(folder.path());
+        Store::setInt("coins", 8);
+        ASSERT_TRUE(Store::commit());
+        ASSERT_TRUE(Files::exists(file + "-wal"));
+        replace();
+
+        testing::internal::CaptureStderr();
+        if (changesAfter) {
+            for (const int coins : {9, 10}) {
+                Store::setInt("coins", coins);
+                EXPECT_FALSE(Store::commit());
+            }
+            EXPECT_EQ(Store::trouble(), Store::Trouble::replaced);
+        }
+        EXPECT_FALSE(Store::close());
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, HasSubstr(file + " was replaced by another file while the game ran"));
+        EXPECT_EQ(told.find("replaced", told.find("replaced") + 1), std::string::npos) << "told once: " << told;
+
+        EXPECT_TRUE(Files::read(file) == backup) << "the restored file is changed";
+        EXPECT_EQ(Files::read(file + "-wal"), logLeft ? std::optional<std::string>(logLeft) : std::nullopt);
+        Files::remove(file + "-wal");
+        EXPECT_EQ(savedCoins(), 7);
+        Store::close();
     }
 }
 

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <filesystem>
 
 #include "app/Payloads.h"
 #include "io/Addresses.h"
@@ -56,6 +57,17 @@ TEST_F(HotUpdate, AListThatIsNotNewerFetchesNothingAndAKilledUpdateLeavesNothing
     Files::write(leftOver, std::string(1000, 'x'));
     EXPECT_EQ(check({{"checkList.html", kList}}), (States{1, 0}));
     EXPECT_FALSE(Files::exists(leftOver));
+}
+
+TEST_F(HotUpdate, AStagingFolderThatLinksElsewhereIsRemovedAndItsTargetKeepsItsFiles) {
+    const TemporaryFolder elsewhere;
+    Files::write(elsewhere.path() + "photo.jpg", "the player's own");
+    Files::createDirectories(Files::getWritablePath() + "song");
+    std::filesystem::create_symlink(elsewhere.path(), Files::getWritablePath() + "song/english.incoming");
+    EXPECT_EQ(check({{"checkList.html", kList}, {"a", "new"}, {"b", "new"}, {"c", "new"}}), (States{1, 2, 3}));
+    EXPECT_EQ(Files::read(elsewhere.path() + "photo.jpg"), "the player's own");
+    EXPECT_EQ(Files::read(pathOf("a")), "new");
+    EXPECT_EQ(storedVersion(), 5);
 }
 
 TEST_F(HotUpdate, AFailedReplyLetsStartUpGoOn) {
