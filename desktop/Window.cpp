@@ -111,7 +111,10 @@ void Window::run() {
         const std::chrono::duration<double> elapsed = now - std::exchange(mLastFrame, now);
         mRuntime.runFrame(mRuntime.isInBackground() ? 0 : elapsed.count());
         ++mFrames;
-        if (!mRuntime.isInBackground() && isDrawnThisFrame()) draw();
+        // The song clock leads the heard song by the time that a frame takes from its update to the screen.
+        if (!mRuntime.isInBackground() && isDrawnThisFrame() && draw()) {
+            Director::get().noteShown(std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count());
+        }
     }
 }
 
@@ -127,7 +130,7 @@ bool Window::isDrawnThisFrame() const {
            std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput || mFrames % kIdleFrameStride == 0;
 }
 
-void Window::draw() {
+bool Window::draw() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(mSurface->getWindow(), &width, &height);
@@ -135,11 +138,12 @@ void Window::draw() {
     const Rect viewport = Letterbox(winSize(), size).getViewport();
     mDrawList.reset(winSize(), viewport.size.height / winSize().height);
     Director::get().collect(mDrawList);
-    if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return;
+    if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return false;
     mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
     SDL_GL_SwapWindow(mSurface->getWindow());
     std::swap(mDrawList, mShownList);
     mShownSize = size;
+    return true;
 }
 
 void Window::handle(const SDL_Event& event) {

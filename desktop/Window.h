@@ -30,7 +30,8 @@ private:
     using Time = std::chrono::steady_clock::time_point;
 
     void setIcon();
-    void draw();
+    /// False when the screen already showed it.
+    bool draw();
     /// Out of play, an ambient animation is shown at half the rate of updates.
     bool isDrawnThisFrame() const;
     void waitForNextFrame();
