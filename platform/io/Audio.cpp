@@ -16,6 +16,7 @@
 #include "core/Log.h"
 #include "io/Files.h"
 #include "io/SoundDriver.h"
+#include "io/SoundServer.h"
 
 namespace Audio {
 namespace {
@@ -75,6 +76,8 @@ struct Handed {
     Time at;
     /// The last buffer's length: the device plays it while the next is mixed.
     double latency = 0;
+    /// Every buffer that the mixer has handed over, music or not, for the sound server's reports.
+    SoundServer::Handover mixed;
 };
 
 Handed& handed() {
@@ -116,13 +119,26 @@ void restartHanded(double seconds) {
 /// Called on the mixer's thread, with the device locked, after each buffer has been mixed. The device's lock may be
 /// taken again on the thread that holds it, which is all the mixer's queries do.
 void countHanded(void*, Uint8*, int bytes) {
-    if (!Mix_PlayingMusic() || Mix_PausedMusic()) return;
+    const auto now = std::chrono::steady_clock::now();
+    const bool isMusic = Mix_PlayingMusic() && !Mix_PausedMusic();
     const double seconds = static_cast<double>(bytes) / (kBytesPerFrame * kSampleRate);
     const std::scoped_lock guard(handed().lock);
+    handed().mixed = {handed().mixed.count + 1, now};
+    if (!isMusic) return;
     handed().end += seconds;
     handed().latency = seconds;
     handed().hasStarted = true;
-    handed().at = std::chrono::steady_clock::now();
+    handed().at = now;
+}
+
+SoundServer::Handover lastHandover() {
+    const std::scoped_lock guard(handed().lock);
+    return handed().mixed;
+}
+
+/// Drivers that play through a sound server that can say where it is.
+bool isServed(const std::string& driver) {
+    return driver == "pulseaudio" || driver == "pipewire";
 }
 
 int toMixerVolume(float volume) {
@@ -180,6 +196,7 @@ void open() {
     Mix_AllocateChannels(kChannels);
     Mix_SetPostMix(countHanded, nullptr);
     state().device = findOpenDevice();
+    if (isServed(state().driver)) SoundServer::start(lastHandover);
     setMusicVolume(getMusicVolume());
     setEffectsVolume(getEffectsVolume());
 }
@@ -194,6 +211,7 @@ void close() {
     stopAllEffects();
     state() = {};
     if (!hadDevice) return;
+    SoundServer::stop();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -266,14 +284,16 @@ void setMusicPosition(double seconds) {
 
 std::optional<double> getMusicHeardPosition() {
     if (!state().track.music || !isMusicPlaying()) return {};
+    const std::optional<double> served = SoundServer::getDepthSeconds();
     const auto now = std::chrono::steady_clock::now();
     const std::scoped_lock guard(handed().lock);
     const Handed& device = handed();
     if (now - device.at > kDeviceSilence) return {};
     if (!device.hasStarted) return device.end;
-    // Between buffers the device plays on at the pace of real time, up to the end of what it holds.
+    // Between buffers the listener hears on at the pace of real time, up to the end of what has been handed. A sound
+    // server says how far behind a buffer it is heard; elsewhere the device plays one buffer while the next is mixed.
     const double since = std::chrono::duration<double>(now - device.at).count();
-    return std::min(device.end - device.latency + since, device.end);
+    return std::min(device.end - served.value_or(device.latency) + since, device.end);
 }
 
 float getMusicVolume() {
