@@ -138,6 +138,7 @@ void Window::draw() {
     if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return;
     mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
     SDL_GL_SwapWindow(mSurface->getWindow());
+    if (mPresentObserver) mPresentObserver(mDrawList, std::chrono::steady_clock::now());
     std::swap(mDrawList, mShownList);
     mShownSize = size;
 }
