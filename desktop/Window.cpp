@@ -141,6 +141,7 @@ bool Window::draw() {
     if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return false;
     mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
     SDL_GL_SwapWindow(mSurface->getWindow());
+    if (mPresentObserver) mPresentObserver(mDrawList, std::chrono::steady_clock::now());
     std::swap(mDrawList, mShownList);
     mShownSize = size;
     return true;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "render/DrawList.h"
@@ -25,6 +26,10 @@ public:
     Size getOpeningSize() const { return mOpeningSize; }
     /// Runs frames until the window is closed or the game quits.
     void run();
+
+    /// Told of each frame that reaches the screen, with what it shows, as soon as the swap has returned.
+    using PresentObserver = std::function<void(const DrawList& shown, std::chrono::steady_clock::time_point at)>;
+    void observePresents(PresentObserver observer) { mPresentObserver = std::move(observer); }
 
 private:
     using Time = std::chrono::steady_clock::time_point;
@@ -57,4 +62,5 @@ private:
     Vec2 mPointer;
     bool mTouching = false;
     bool mClosed = false;
+    PresentObserver mPresentObserver;
 };

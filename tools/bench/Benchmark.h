@@ -23,6 +23,16 @@ public:
     }
 };
 
+/// A measurement taken on a quiet machine as "base_unit" and beside a busy one as "base_loaded_unit".
+struct QuietAndLoaded {
+    QuietAndLoaded(const std::string& base, const std::string& unit, const std::function<double(bool isLoaded)>& measure)
+        : quiet(base + "_" + unit, [measure] { return measure(false); }),
+          loaded(base + "_loaded_" + unit, [measure] { return measure(true); }) {}
+
+    Benchmark quiet;
+    Benchmark loaded;
+};
+
 /// The real time that `work` takes, whatever the game's clock says.
 inline double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
