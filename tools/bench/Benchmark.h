@@ -23,14 +23,13 @@ public:
     }
 };
 
-/// A measurement taken on a quiet machine as "base_unit" and beside a busy one as "base_loaded_unit".
+/// One measurement under two names: on a quiet machine, and beside one busy thread per core.
 struct QuietAndLoaded {
-    QuietAndLoaded(const std::string& base, const std::string& unit, const std::function<double(bool isLoaded)>& measure)
-        : quiet(base + "_" + unit, [measure] { return measure(false); }),
-          loaded(base + "_loaded_" + unit, [measure] { return measure(true); }) {}
+    QuietAndLoaded(const std::string& quiet, const std::string& loaded, const std::function<double(bool)>& measure)
+        : quietly(quiet, [measure] { return measure(false); }), busily(loaded, [measure] { return measure(true); }) {}
 
-    Benchmark quiet;
-    Benchmark loaded;
+    Benchmark quietly;
+    Benchmark busily;
 };
 
 /// The real time that `work` takes, whatever the game's clock says.

@@ -58,6 +58,7 @@ ShownField::~ShownField() = default;
 void ShownField::observe(const DrawList& shown, double at, const BareField& field) {
     Presented& frame = mFrames.emplace_back();
     frame.at = at;
+    frame.playTime = field->getPlayTime();
     frame.isPlaying = field->getPlayTime() > 0 && !field->getIsInRewardStage();
     for (const BlockRow* row : field->getRows()) {
         const BlockNode* tile = row->getIsPlayed() ? nullptr : row->getTile();
@@ -66,7 +67,8 @@ void ShownField::observe(const DrawList& shown, double at, const BareField& fiel
         const std::optional<float> bottom = drawnBottom(shown, *picture);
         if (!bottom) continue;
         // The row's bottom edge lies where the node says, moved by as much as the drawn picture is from the node.
-        const float height = row->getPositionY() - field->getLineHeight() + (*bottom - picture->getWorldBounds().minY());
+        const float height =
+            row->getPositionY() - field->getLineHeight() + (*bottom - picture->getWorldBounds().minY());
         frame.rows.emplace(row->getBlockRowIndex(), Presented::Row{height, row->getBlocksFromMultiple()});
     }
 }

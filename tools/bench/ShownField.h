@@ -26,6 +26,8 @@ struct Presented {
     double at = 0;
     /// The rows move: from the first touch to the gold rain.
     bool isPlaying = false;
+    /// The field's own clock, for the verbose report.
+    double playTime = 0;
     struct Row {
         float height;
         float multiple;

@@ -13,139 +13,23 @@
 #include <stdexcept>
 #include <thread>
 
-#include <SDL_mixer.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Autoplay.h"
 #include "Benchmark.h"
 #include "FieldStage.h"
-#include "NullSink.h"
-#include "ShownField.h"
+#include "HeardRun.h"
 #include "app/Names.h"
 #include "core/Actor.h"
 #include "gameplay/BlockRow.h"
 #include "io/Audio.h"
-#include "io/Files.h"
 #include "player/GameData.h"
 #include "scene/Director.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-/// The stretch of the song that is looked for, from a little before its note.
-constexpr double kWindowLead = 0.05;
-constexpr double kWindowSeconds = 0.2;
-/// How far from where the tile is seen its note is looked for.
-constexpr double kSearchSeconds = 0.3;
-constexpr int kCoarse = 8;
-/// A weaker match is not taken as the note.
-constexpr double kLeastLikeness = 0.6;
-
-std::vector<float> decodeSong(int songId) {
-    Mix_Chunk* chunk = Mix_LoadWAV(Files::fullPath(fmt::format("cv/{}.mp3", songId)).c_str());
-    if (!chunk) throw std::runtime_error(fmt::format("cannot decode song {}", songId));
-    // The device's format: two channels of 16 bits.
-    const auto* frames = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    std::vector<float> samples(chunk->alen / 4);
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (frames[2 * i] + frames[2 * i + 1]) / 65536.0f;
-    Mix_FreeChunk(chunk);
-    return samples;
-}
-
-std::vector<float> coarse(const float* samples, std::size_t count) {
-    std::vector<float> result(count / kCoarse);
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        for (int k = 0; k < kCoarse; ++k) result[i] += samples[i * kCoarse + k];
-    }
-    return result;
-}
-
-/// How alike `a` is to `b` from `offset` on, from -1 to 1.
-double likeness(const std::vector<float>& a, const std::vector<float>& b, long offset) {
-    double dot = 0, aa = 0, bb = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const double y = b[offset + i];
-        dot += a[i] * y, aa += a[i] * a[i], bb += y * y;
-    }
-    return aa > 0 && bb > 0 ? dot / std::sqrt(aa * bb) : 0;
-}
-
-/// Where in `haystack` `needle` lies best, searched from `from` to `to`, and how alike they are there.
-std::pair<long, double> bestPlace(const std::vector<float>& needle, const std::vector<float>& haystack, long from,
-                                  long to) {
-    from = std::max(from, 0L);
-    to = std::min(to, static_cast<long>(haystack.size()) - static_cast<long>(needle.size()));
-    std::pair<long, double> best{-1, -2};
-    for (long offset = from; offset <= to; ++offset) {
-        if (const double like = likeness(needle, haystack, offset); like > best.second) best = {offset, like};
-    }
-    return best;
-}
-
-/// A song played in the real window into the null sink, and the offsets of its notes.
-class HeardRun {
-public:
-    explicit HeardRun(bool isLoaded) : mField(isLoaded) {
-        mNotes = noteTimes(mField.songId());
-        mSong = decodeSong(mField.songId());
-        mSongCoarse = coarse(mSong.data(), mSong.size());
-    }
-
-    void play(const ShownField::Event& event = {}) { mField.play(event); }
-
-    /// The offset of every note that was found, by when it was heard.
-    std::map<double, double> offsets() const {
-        std::map<double, double> result;
-        for (std::size_t note = 0; note < mNotes.size(); ++note) {
-            // Rows count from 1.
-            const std::optional<double> seen = mField.seenAt(static_cast<int>(note) + 1);
-            if (!seen) continue;
-            if (const std::optional<double> heard = heardAt(mNotes[note], recording().indexAt(*seen))) {
-                result.emplace(*heard, 1000 * (*seen - *heard));
-            }
-        }
-        if (result.size() < 40) throw std::runtime_error("too few notes were found in the recording");
-        return result;
-    }
-
-    double noteTime(double share) const { return mNotes.at(std::lround(share * (mNotes.size() - 1))); }
-    ShownField& field() { return mField; }
-    const Recording& recording() const { return mField.recording(); }
-
-private:
-    /// When the song's `playTime` was heard, looked for near the recording's sample `guess`.
-    std::optional<double> heardAt(double playTime, double guess) const {
-        const long start = std::lround((playTime - kWindowLead) * Recording::kRate);
-        const long length = std::lround(kWindowSeconds * Recording::kRate);
-        if (start < 0 || start + length > static_cast<long>(mSong.size())) return {};
-        const std::vector<float> needle(mSong.begin() + start, mSong.begin() + start + length);
-        const std::vector<float> needleCoarse(mSongCoarse.begin() + start / kCoarse,
-                                              mSongCoarse.begin() + (start + length) / kCoarse);
-        const long around = std::lround((guess - kWindowLead * Recording::kRate) / kCoarse);
-        const long reach = std::lround(kSearchSeconds * Recording::kRate / kCoarse);
-        const auto [place, like] = bestPlace(needleCoarse, recordingCoarse(), around - reach, around + reach);
-        if (place < 0 || like < kLeastLikeness) return {};
-        const auto [fine, fineLike] =
-            bestPlace(needle, recording().samples, place * kCoarse - 2 * kCoarse, place * kCoarse + 2 * kCoarse);
-        if (fine < 0 || fineLike < kLeastLikeness) return {};
-        return recording().timeOf(fine + kWindowLead * Recording::kRate);
-    }
-
-    const std::vector<float>& recordingCoarse() const {
-        if (mRecordingCoarse.empty()) {
-            mRecordingCoarse = coarse(recording().samples.data(), recording().samples.size());
-        }
-        return mRecordingCoarse;
-    }
-
-    ShownField mField;
-    Samples mNotes;
-    std::vector<float> mSong;
-    std::vector<float> mSongCoarse;
-    mutable std::vector<float> mRecordingCoarse;
-};
 
 Samples values(const std::map<double, double>& offsets) {
     Samples result;
@@ -244,10 +128,10 @@ double measureStall(bool isLoaded) {
 }
 
 // Registered twice: on a quiet machine, and beside one busy thread per core.
-const QuietAndLoaded kStart("av_start", "ms", measureStart);
-const QuietAndLoaded kDrift("av_drift", "ms", measureDrift);
-const QuietAndLoaded kSpread("av_spread_p95", "ms", measureSpread);
-const QuietAndLoaded kStall("av_stall", "ms", measureStall);
+const QuietAndLoaded kStart("av_start_ms", "av_start_loaded_ms", measureStart);
+const QuietAndLoaded kDrift("av_drift_ms", "av_drift_loaded_ms", measureDrift);
+const QuietAndLoaded kSpread("av_spread_p95_ms", "av_spread_p95_loaded_ms", measureSpread);
+const QuietAndLoaded kStall("av_stall_ms", "av_stall_loaded_ms", measureStall);
 
 const Benchmark kResume("av_resume_ms",
                         [] { return offsetAfterEvent(false, [](ShownField& shown) { visitBackground(shown, 3s); }); });

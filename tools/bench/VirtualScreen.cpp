@@ -27,12 +27,12 @@ VirtualScreen::VirtualScreen(Size size) {
     if (mServer == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(ready[0]);
-        const std::string screen = std::to_string(static_cast<int>(size.width)) + "x" +
-                                   std::to_string(static_cast<int>(size.height)) + "x24";
+        const std::string screen =
+            std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)) + "x24";
         const std::string fd = std::to_string(ready[1]);
         if (!freopen("/dev/null", "w", stderr)) _exit(126);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);
