@@ -23,6 +23,12 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 512;
+/// A machine too busy to keep the device fed gets a larger buffer, up to this: the sound comes later, but whole.
+constexpr int kLargestBufferFrames = 2048;
+/// A buffer handed this much later than a buffer's length after the last leaves the listener with nothing to hear.
+constexpr double kLateShare = 1.25;
+/// Late buffers that show a busy machine rather than one hitch.
+constexpr int kLateBeforeGrowing = 2;
 constexpr int kChannels = 24;
 /// Two channels of 16 bits.
 constexpr int kBytesPerFrame = 4;
@@ -37,6 +43,7 @@ struct Track {
 
 struct State {
     bool hasDevice = false;
+    int bufferFrames = kBufferFrames;
     /// The device that the mixer opened, for its lock.
     SDL_AudioDeviceID device = 0;
 
@@ -78,6 +85,8 @@ struct Handed {
     double latency = 0;
     /// Every buffer that the mixer has handed over, music or not, for the sound server's reports.
     SoundServer::Handover mixed;
+    /// Buffers handed so late that the device is likely to have run dry.
+    int lateBuffers = 0;
 };
 
 Handed& handed() {
@@ -123,6 +132,9 @@ void countHanded(void*, Uint8*, int bytes) {
     const bool isMusic = Mix_PlayingMusic() && !Mix_PausedMusic();
     const double seconds = static_cast<double>(bytes) / (kBytesPerFrame * kSampleRate);
     const std::scoped_lock guard(handed().lock);
+    if (handed().mixed.count > 0 && now - handed().mixed.at > std::chrono::duration<double>(kLateShare * seconds)) {
+        ++handed().lateBuffers;
+    }
     handed().mixed = {handed().mixed.count + 1, now};
     if (!isMusic) return;
     handed().end += seconds;
@@ -174,6 +186,53 @@ void setSilentPosition(double seconds) {
     state().silentSince = Clock::monotonic();
 }
 
+bool openDevice(int frames) {
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, frames, nullptr, 0) != 0) return false;
+    {
+        const std::scoped_lock guard(handed().lock);
+        handed().mixed = {};
+        handed().lateBuffers = 0;
+    }
+    State& audio = state();
+    audio.hasDevice = true;
+    audio.bufferFrames = frames;
+    audio.driver = SDL_GetCurrentAudioDriver();
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(countHanded, nullptr);
+    audio.device = findOpenDevice();
+    if (isServed(audio.driver)) SoundServer::start(lastHandover);
+    setMusicVolume(getMusicVolume());
+    setEffectsVolume(getEffectsVolume());
+    return true;
+}
+
+void closeDevice() {
+    SoundServer::stop();
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+}
+
+/// Between two tracks, where a gap is least heard, a device that has run dry is opened again with twice the buffer.
+/// The effects are kept: they are in the same format.
+void growBufferIfLate() {
+    State& audio = state();
+    if (!audio.hasDevice || audio.bufferFrames >= kLargestBufferFrames) return;
+    {
+        const std::scoped_lock guard(handed().lock);
+        if (handed().lateBuffers < kLateBeforeGrowing) return;
+    }
+    stopMusic();
+    audio.preloaded = {};
+    closeDevice();
+    const int frames = 2 * audio.bufferFrames;
+    if (!openDevice(frames)) {
+        audio.hasDevice = false;
+        Log::warn("the sound device did not open again ({}); playing silently", SDL_GetError());
+        return;
+    }
+    Log::info("the sound dropped out on a busy machine; its buffer now holds {} frames", frames);
+}
+
 }  // namespace
 
 void open() {
@@ -185,24 +244,19 @@ void open() {
         return;
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver->c_str());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice(kBufferFrames)) {
         Log::warn("no sound device ({}); playing silently", SDL_GetError());
         return;
     }
-    state().hasDevice = true;
-    state().driver = SDL_GetCurrentAudioDriver();
     state().effects.clear();
-    Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(countHanded, nullptr);
-    state().device = findOpenDevice();
-    if (isServed(state().driver)) SoundServer::start(lastHandover);
-    setMusicVolume(getMusicVolume());
-    setEffectsVolume(getEffectsVolume());
 }
 
 const std::string& getDriverName() {
     return state().driver;
+}
+
+int getBufferFrames() {
+    return state().hasDevice ? state().bufferFrames : 0;
 }
 
 void close() {
@@ -211,14 +265,13 @@ void close() {
     stopAllEffects();
     state() = {};
     if (!hadDevice) return;
-    SoundServer::stop();
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
+    closeDevice();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void playMusic(const std::string& path, bool loop) {
     State& audio = state();
+    growBufferIfLate();
     Track next = audio.preloaded.path == path ? std::exchange(audio.preloaded, {}) : loadTrack(path);
     stopMusic();
     audio.track = std::move(next);

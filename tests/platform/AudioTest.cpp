@@ -1,9 +1,13 @@
 #include "io/Audio.h"
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/Log.h"
 
@@ -53,5 +57,44 @@ TEST_P(Music, PlaysSeeksPausesAndStaysStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, Music, testing::Values("dummy", "no-such-driver"));
+
+/// The whole process stands still, as on a machine too busy to run it, and the mixer's thread with it.
+void standStill(std::chrono::milliseconds length) {
+    const pid_t self = getpid();
+    const pid_t stopper = fork();
+    ASSERT_GE(stopper, 0);
+    if (stopper == 0) {
+        kill(self, SIGSTOP);
+        std::this_thread::sleep_for(length);
+        kill(self, SIGCONT);
+        _exit(0);
+    }
+    while (waitpid(stopper, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+TEST(BusyMachine, AMixerThatIsKeptFromTheDeviceGetsALargerBufferWithTheNextTrack) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::open();
+    const int first = Audio::getBufferFrames();
+    EXPECT_EQ(first, 512);
+    Audio::playMusic(kSong);
+    for (const int frames : {2 * first, 4 * first, 4 * first}) {
+        // Once is a hitch; twice is a busy machine. The track that plays goes on where it is.
+        for (int i = 0; i < 2; ++i) {
+            standStill(std::chrono::milliseconds(60));
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        EXPECT_GE(Audio::getBufferFrames(), frames / 2);
+        Audio::playMusic(kSong);
+        EXPECT_EQ(Audio::getBufferFrames(), frames);
+        const auto start = std::chrono::steady_clock::now();
+        while (Audio::getMusicPosition() < 0.1 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_GE(Audio::getMusicPosition(), 0.1) << "the track plays on the new device";
+    }
+    Audio::close();
+}
 
 }  // namespace
