@@ -85,8 +85,10 @@ struct Handed {
     double latency = 0;
     /// Every buffer that the mixer has handed over, music or not, for the sound server's reports.
     SoundServer::Handover mixed;
-    /// Buffers handed so late that the device is likely to have run dry.
+    /// Buffers handed so late that the device is likely to have run dry, and the latest of them: how long after the
+    /// buffer before it should have come it came.
     int lateBuffers = 0;
+    double longestLateness = 0;
 };
 
 Handed& handed() {
@@ -132,8 +134,12 @@ void countHanded(void*, Uint8*, int bytes) {
     const bool isMusic = Mix_PlayingMusic() && !Mix_PausedMusic();
     const double seconds = static_cast<double>(bytes) / (kBytesPerFrame * kSampleRate);
     const std::scoped_lock guard(handed().lock);
-    if (handed().mixed.count > 0 && now - handed().mixed.at > std::chrono::duration<double>(kLateShare * seconds)) {
-        ++handed().lateBuffers;
+    if (handed().mixed.count > 0) {
+        const double lateness = std::chrono::duration<double>(now - handed().mixed.at).count() - seconds;
+        if (lateness > (kLateShare - 1) * seconds) {
+            ++handed().lateBuffers;
+            handed().longestLateness = std::max(handed().longestLateness, lateness);
+        }
     }
     handed().mixed = {handed().mixed.count + 1, now};
     if (!isMusic) return;
@@ -192,6 +198,7 @@ bool openDevice(int frames) {
         const std::scoped_lock guard(handed().lock);
         handed().mixed = {};
         handed().lateBuffers = 0;
+        handed().longestLateness = 0;
     }
     State& audio = state();
     audio.hasDevice = true;
@@ -212,19 +219,22 @@ void closeDevice() {
     Mix_CloseAudio();
 }
 
-/// Between two tracks, where a gap is least heard, a device that has run dry is opened again with twice the buffer.
-/// The effects are kept: they are in the same format.
+/// Between two tracks, where a gap is least heard, a device that has run dry is opened again with a buffer that
+/// covers the latest buffer seen: twice as large, or more. The effects are kept: they are in the same format.
 void growBufferIfLate() {
     State& audio = state();
     if (!audio.hasDevice || audio.bufferFrames >= kLargestBufferFrames) return;
+    double lateness = 0;
     {
         const std::scoped_lock guard(handed().lock);
         if (handed().lateBuffers < kLateBeforeGrowing) return;
+        lateness = handed().longestLateness;
     }
+    int frames = 2 * audio.bufferFrames;
+    while (frames < kLargestBufferFrames && frames < lateness * kSampleRate) frames *= 2;
     stopMusic();
     audio.preloaded = {};
     closeDevice();
-    const int frames = 2 * audio.bufferFrames;
     if (!openDevice(frames)) {
         audio.hasDevice = false;
         Log::warn("the sound device did not open again ({}); playing silently", SDL_GetError());

@@ -12,7 +12,8 @@ void open();
 /// The sound driver that open() chose; empty without a device.
 const std::string& getDriverName();
 /// The device's buffer, in frames; 0 without a device. When the mixer's thread has been kept from the device so long
-/// that the sound dropped out, the next track starts on a device with twice the buffer, up to four times the first.
+/// that the sound dropped out, the next track starts on a device whose buffer is twice as large, or as large as the
+/// longest delay seen, up to four times the first.
 int getBufferFrames();
 void close();
 

@@ -76,24 +76,22 @@ void standStill(std::chrono::milliseconds length) {
 TEST(BusyMachine, AMixerThatIsKeptFromTheDeviceGetsALargerBufferWithTheNextTrack) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Audio::open();
-    const int first = Audio::getBufferFrames();
-    EXPECT_EQ(first, 512);
+    EXPECT_EQ(Audio::getBufferFrames(), 512);
     Audio::playMusic(kSong);
-    for (const int frames : {2 * first, 4 * first, 4 * first}) {
-        // Once is a hitch; twice is a busy machine. The track that plays goes on where it is.
-        for (int i = 0; i < 2; ++i) {
-            standStill(std::chrono::milliseconds(60));
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        }
-        EXPECT_GE(Audio::getBufferFrames(), frames / 2);
-        Audio::playMusic(kSong);
-        EXPECT_EQ(Audio::getBufferFrames(), frames);
-        const auto start = std::chrono::steady_clock::now();
-        while (Audio::getMusicPosition() < 0.1 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_GE(Audio::getMusicPosition(), 0.1) << "the track plays on the new device";
+    // Once is a hitch; twice is a busy machine. The track that plays goes on as it is; the next needs the largest
+    // buffer to outlast such a stall.
+    for (int i = 0; i < 2; ++i) {
+        standStill(std::chrono::milliseconds(60));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
+    EXPECT_EQ(Audio::getBufferFrames(), 512);
+    Audio::playMusic(kSong);
+    EXPECT_EQ(Audio::getBufferFrames(), 2048);
+    const auto start = std::chrono::steady_clock::now();
+    while (Audio::getMusicPosition() < 0.1 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(Audio::getMusicPosition(), 0.1) << "the track plays on the new device";
     Audio::close();
 }
 
