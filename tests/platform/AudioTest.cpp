@@ -1,14 +1,11 @@
 #include "io/Audio.h"
 
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "Process.h"
 #include "core/Log.h"
 
 namespace {
@@ -58,21 +55,6 @@ TEST_P(Music, PlaysSeeksPausesAndStaysStopped) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, Music, testing::Values("dummy", "no-such-driver"));
 
-/// The whole process stands still, as on a machine too busy to run it, and the mixer's thread with it.
-void standStill(std::chrono::milliseconds length) {
-    const pid_t self = getpid();
-    const pid_t stopper = fork();
-    ASSERT_GE(stopper, 0);
-    if (stopper == 0) {
-        kill(self, SIGSTOP);
-        std::this_thread::sleep_for(length);
-        kill(self, SIGCONT);
-        _exit(0);
-    }
-    while (waitpid(stopper, nullptr, 0) < 0 && errno == EINTR) {
-    }
-}
-
 TEST(BusyMachine, AMixerThatIsKeptFromTheDeviceGetsALargerBufferWithTheNextTrack) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Audio::open();
@@ -81,7 +63,7 @@ TEST(BusyMachine, AMixerThatIsKeptFromTheDeviceGetsALargerBufferWithTheNextTrack
     // Once is a hitch; twice is a busy machine. The track that plays goes on as it is; the next needs the largest
     // buffer to outlast such a stall.
     for (int i = 0; i < 2; ++i) {
-        standStill(std::chrono::milliseconds(60));
+        stopThisProcess(std::chrono::milliseconds(60));
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
     EXPECT_EQ(Audio::getBufferFrames(), 512);

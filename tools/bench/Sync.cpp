@@ -69,21 +69,6 @@ double offsetAfterEvent(bool isLoaded, const std::function<void(ShownField&)>& e
     return offsetAfter(run.offsets(), *eventEnd);
 }
 
-/// The whole process stands still, as when the machine is too busy to run it.
-void stopThisProcess(std::chrono::milliseconds length) {
-    const pid_t self = getpid();
-    const pid_t stopper = fork();
-    if (stopper < 0) throw std::runtime_error("cannot fork");
-    if (stopper == 0) {
-        kill(self, SIGSTOP);
-        std::this_thread::sleep_for(length);
-        kill(self, SIGCONT);
-        _exit(0);
-    }
-    while (waitpid(stopper, nullptr, 0) < 0 && errno == EINTR) {
-    }
-}
-
 /// The player leaves the game for the background, comes back and touches the field again. The field has no
 /// application, so this does what the application does, and runs the frames that the window runs meanwhile.
 void visitBackground(ShownField& shown, std::chrono::seconds length) {
