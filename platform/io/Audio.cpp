@@ -85,8 +85,8 @@ struct Handed {
     double latency = 0;
     /// Every buffer that the mixer has handed over, music or not, for the sound server's reports.
     SoundServer::Handover mixed;
-    /// Buffers handed so late that the device is likely to have run dry, and the latest of them: how long after the
-    /// buffer before it should have come it came.
+    /// Buffers handed so late that the device is likely to have run dry, and the longest delay among them: how long
+    /// after its time a buffer came.
     int lateBuffers = 0;
     double longestLateness = 0;
 };
@@ -220,7 +220,7 @@ void closeDevice() {
 }
 
 /// Between two tracks, where a gap is least heard, a device that has run dry is opened again with a buffer that
-/// covers the latest buffer seen: twice as large, or more. The effects are kept: they are in the same format.
+/// outlasts the longest delay seen: twice as large, or more. The effects are kept: they are in the same format.
 void growBufferIfLate() {
     State& audio = state();
     if (!audio.hasDevice || audio.bufferFrames >= kLargestBufferFrames) return;
