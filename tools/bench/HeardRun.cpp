@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <SDL_mixer.h>
@@ -102,7 +103,25 @@ std::map<double, double> HeardRun::offsets() const {
         const double heard = recording().timeOf(note.anchor.recorded);
         result.emplace(heard, 1000 * (note.seen - heard));
     }
+    if (std::getenv("TONVALE_BENCH_VERBOSE")) describe(result);
     return result;
+}
+
+void HeardRun::describe(const std::map<double, double>& offsets) const {
+    const Recording& heard = recording();
+    double least = HUGE_VAL, most = 0;
+    for (const Recording::Mark& mark : heard.marks) least = std::min(least, mark.outputLatency);
+    for (const Recording::Mark& mark : heard.marks) most = std::max(most, mark.outputLatency);
+    int seen = 0;
+    for (std::size_t note = 0; note < mNotes.size(); ++note) seen += mField.seenAt(static_cast<int>(note) + 1) ? 1 : 0;
+    fmt::print(
+        stderr,
+        "{} frames presented, {} of {} notes seen, {} also heard; the output held its sound {:.1f} to {:.1f} ms\n",
+        mField.frames().size(), seen, mNotes.size(), offsets.size(), 1000 * least, 1000 * most);
+    // From the first note heard.
+    for (const auto& [at, offset] : offsets) {
+        fmt::print(stderr, "  heard at {:.3f} s: {:+.1f} ms\n", at - offsets.begin()->first, offset);
+    }
 }
 
 int HeardRun::countDropouts() const {

@@ -44,6 +44,8 @@ private:
     /// Every note that was seen and found, in the song's order. Throws when too few were found.
     std::vector<Note> notes() const;
     const std::vector<float>& recordingCoarse() const;
+    /// For TONVALE_BENCH_VERBOSE: what the run saw and heard.
+    void describe(const std::map<double, double>& offsets) const;
 
     ShownField mField;
     Samples mNotes;

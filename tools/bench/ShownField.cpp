@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "gameplay/BlockRow.h"
+#include "gui/Motion.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 
@@ -18,6 +19,8 @@ using namespace std::chrono_literals;
 constexpr float kSameColumn = 0.5f;
 constexpr float kNearRow = 60;
 constexpr int kQuadVertices = 6;
+/// A row that is no longer drawn is followed by the others' fall for this long at most.
+constexpr double kCarrySeconds = 0.2;
 
 double secondsOf(std::chrono::steady_clock::time_point at) {
     return std::chrono::duration<double>(at.time_since_epoch()).count();
@@ -86,6 +89,11 @@ void ShownField::play(const Event& event) {
         if (event) event(*this, field);
         hand.act();
     });
+    // However the field goes, the window closes.
+    runAfter(runningScene(), Autoplayer::kLongestRun, [&failure] {
+        failure = "the song did not end";
+        Director::get().end();
+    });
     mSink.startRecording();
     // The recording's first reads come in a burst, before it settles.
     std::this_thread::sleep_for(std::chrono::duration<double>(Recording::kSettleSeconds + 0.5));
@@ -109,19 +117,27 @@ std::optional<float> ShownField::fallBetween(std::size_t i) const {
 
 std::optional<double> ShownField::seenAt(int index) const {
     for (std::size_t i = 1; i < mFrames.size(); ++i) {
-        const auto before = mFrames[i - 1].rows.find(index);
-        if (before == mFrames[i - 1].rows.end() || before->second.height <= 0) continue;
-        const auto after = mFrames[i].rows.find(index);
-        if (after != mFrames[i].rows.end() && after->second.height > 0) continue;
-        std::optional<float> height;
-        if (after != mFrames[i].rows.end()) {
-            height = after->second.height;
-        } else if (const std::optional<float> fall = fallBetween(i)) {
-            height = before->second.height - *fall * before->second.multiple;
+        const auto shown = mFrames[i - 1].rows.find(index);
+        if (shown == mFrames[i - 1].rows.end() || shown->second.height <= 0) continue;
+        if (const auto next = mFrames[i].rows.find(index); next != mFrames[i].rows.end() && next->second.height > 0) {
+            continue;
         }
-        if (!height || *height > 0) return {};
-        const double share = before->second.height / (before->second.height - *height);
-        return mFrames[i - 1].at + (mFrames[i].at - mFrames[i - 1].at) * share;
+        // Frame i is the first that does not show the row above the line. Where it is not drawn at all (it was shot,
+        // which may be a little before the line), it moves on with the others until a frame has it at the line.
+        Presented::Row row = shown->second;
+        for (std::size_t k = i; k < mFrames.size() && mFrames[k].at - mFrames[i].at <= kCarrySeconds; ++k) {
+            const float before = row.height;
+            if (const auto drawn = mFrames[k].rows.find(index); drawn != mFrames[k].rows.end()) {
+                row = drawn->second;
+            } else if (const std::optional<float> fall = fallBetween(k)) {
+                row.height -= *fall * row.multiple;
+            } else {
+                return {};
+            }
+            if (row.height > 0) continue;
+            return mFrames[k - 1].at + (mFrames[k].at - mFrames[k - 1].at) * before / (before - row.height);
+        }
+        return {};
     }
     return {};
 }

@@ -3,9 +3,10 @@
 // and where it showed each row, read from the draw list that was drawn.
 //  - A row's height is that of its bottom edge above the line, in points; only a row whose tile picture is in the drawn
 //    list has one.
-//  - A tile is seen at the line between the last presented frame that shows its row above the line and the next
-//    presented frame, in proportion to where the two show it. A shot tile is gone from the next frame: there its row
-//    stands where the rows that are in both frames say, since the field moves them all alike.
+//  - A tile is seen at the line between the last presented frame that shows its row above the line and the first that
+//    shows it at or below, in proportion to where the two show it. A tile that has been shot is no longer drawn, which
+//    may be a little above the line: its row is carried on by as much as the rows that both frames show have fallen,
+//    since the field moves them all alike.
 #pragma once
 
 #include <chrono>
