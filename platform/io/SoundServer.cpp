@@ -20,6 +20,9 @@ using Steady = std::chrono::steady_clock;
 constexpr pa_usec_t kAskEvery = 200'000;
 /// About two seconds of reports.
 constexpr std::size_t kReports = 9;
+/// A new stream on an idle server waits about two seconds before the output takes more of it; no game could keep time
+/// with that, so it is no answer.
+constexpr double kLongestDepth = 0.5;
 
 struct Asker {
     pa_threaded_mainloop* loop = nullptr;
@@ -62,7 +65,8 @@ void onStream(pa_context*, const pa_sink_input_info* info, int isLast, void* dat
     // The server looked at its queue somewhere between the question and the answer.
     const Steady::time_point lookedAt = self.askedAt + (repliedAt - self.askedAt) / 2;
     const double queued = static_cast<double>(info->buffer_usec + info->sink_usec) / 1e6;
-    keep(self, queued + std::chrono::duration<double>(lookedAt - now.at).count());
+    const double depth = queued + std::chrono::duration<double>(lookedAt - now.at).count();
+    if (depth < kLongestDepth) keep(self, depth);
 }
 
 void ask(pa_mainloop_api* api, pa_time_event* timer, const struct timeval*, void* data) {

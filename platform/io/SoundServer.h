@@ -4,7 +4,8 @@
 //  - It asks a few times a second on a thread of its own; nothing waits for it.
 //  - A report counts only when the mixer handed no buffer while it was asked for, so that it can be set against the
 //    last one; the median of the last few is given, which no single late reply moves.
-//  - Where there is no server, or it does not know this process's stream, there is no answer.
+//  - Where there is no server, or it does not know this process's stream, there is no answer; nor while the stream
+//    waits longer than a game could keep time with, as a new one does at first on an idle server.
 #pragma once
 
 #include <chrono>
