@@ -111,9 +111,10 @@ void Window::run() {
         const std::chrono::duration<double> elapsed = now - std::exchange(mLastFrame, now);
         mRuntime.runFrame(mRuntime.isInBackground() ? 0 : elapsed.count());
         ++mFrames;
+        if (mRuntime.isInBackground() || !isDrawnThisFrame()) continue;
         // The song clock leads the heard song by the time that a frame takes from its update to the screen.
-        if (!mRuntime.isInBackground() && isDrawnThisFrame() && draw()) {
-            Director::get().noteShown(std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count());
+        if (const std::optional<Time> shown = draw()) {
+            Director::get().noteShown(std::chrono::duration<double>(*shown - now).count());
         }
     }
 }
@@ -130,7 +131,7 @@ bool Window::isDrawnThisFrame() const {
            std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput || mFrames % kIdleFrameStride == 0;
 }
 
-bool Window::draw() {
+std::optional<Window::Time> Window::draw() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(mSurface->getWindow(), &width, &height);
@@ -138,13 +139,14 @@ bool Window::draw() {
     const Rect viewport = Letterbox(winSize(), size).getViewport();
     mDrawList.reset(winSize(), viewport.size.height / winSize().height);
     Director::get().collect(mDrawList);
-    if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return false;
+    if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return {};
     mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
     SDL_GL_SwapWindow(mSurface->getWindow());
-    if (mPresentObserver) mPresentObserver(mDrawList, std::chrono::steady_clock::now());
+    const Time shown = std::chrono::steady_clock::now();
+    if (mPresentObserver) mPresentObserver(mDrawList, shown);
     std::swap(mDrawList, mShownList);
     mShownSize = size;
-    return true;
+    return shown;
 }
 
 void Window::handle(const SDL_Event& event) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "render/DrawList.h"
 
@@ -36,8 +37,8 @@ private:
     using Time = std::chrono::steady_clock::time_point;
 
     void setIcon();
-    /// False when the screen already showed it.
-    bool draw();
+    /// When the swap returned; empty when the screen already showed it.
+    std::optional<Time> draw();
     /// Out of play, an ambient animation is shown at half the rate of updates.
     bool isDrawnThisFrame() const;
     void waitForNextFrame();
