@@ -29,6 +29,9 @@ constexpr int kLargestBufferFrames = 2048;
 constexpr double kLateShare = 1.25;
 /// Late buffers that show a busy machine rather than one hitch.
 constexpr int kLateBeforeGrowing = 2;
+/// A new stream may wait for the sound server before it flows (about two seconds on an idle one): the buffers of the
+/// first moments say nothing of the machine.
+constexpr int kSettlingBuffers = 50;
 constexpr int kChannels = 24;
 /// Two channels of 16 bits.
 constexpr int kBytesPerFrame = 4;
@@ -134,7 +137,7 @@ void countHanded(void*, Uint8*, int bytes) {
     const bool isMusic = Mix_PlayingMusic() && !Mix_PausedMusic();
     const double seconds = static_cast<double>(bytes) / (kBytesPerFrame * kSampleRate);
     const std::scoped_lock guard(handed().lock);
-    if (handed().mixed.count > 0) {
+    if (handed().mixed.count > kSettlingBuffers) {
         const double lateness = std::chrono::duration<double>(now - handed().mixed.at).count() - seconds;
         if (lateness > (kLateShare - 1) * seconds) {
             ++handed().lateBuffers;

@@ -59,13 +59,21 @@ TEST(BusyMachine, AMixerThatIsKeptFromTheDeviceGetsALargerBufferWithTheNextTrack
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Audio::open();
     EXPECT_EQ(Audio::getBufferFrames(), 512);
+    // Once is a hitch; twice is a busy machine, but not in the first moments of a device, which may wait for its
+    // sound server.
+    const auto standStillTwice = [] {
+        for (int i = 0; i < 2; ++i) {
+            stopThisProcess(std::chrono::milliseconds(60));
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    };
+    standStillTwice();
     Audio::playMusic(kSong);
-    // Once is a hitch; twice is a busy machine. The track that plays goes on as it is; the next needs the largest
-    // buffer to outlast such a stall.
-    for (int i = 0; i < 2; ++i) {
-        stopThisProcess(std::chrono::milliseconds(60));
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    }
+    EXPECT_EQ(Audio::getBufferFrames(), 512);
+
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    standStillTwice();
+    // The track that plays goes on as it is; the next needs the largest buffer to outlast such a stall.
     EXPECT_EQ(Audio::getBufferFrames(), 512);
     Audio::playMusic(kSong);
     EXPECT_EQ(Audio::getBufferFrames(), 2048);
