@@ -133,22 +133,27 @@ int HeardRun::countDropouts() const {
     int dropouts = 0;
     for (std::size_t k = 1; k < found.size(); ++k) {
         const Anchor& from = found[k - 1];
+        // Silence either takes the place of the song or holds it back, so the song that should have sounded lies
+        // where the last note puts it, or as much earlier as the silence since.
         long silence = 0;
+        bool hasGap = false;
         long run = 0;
         for (long i = from.recorded; i <= found[k].recorded; ++i) {
             if (recorded[i] == 0 && i < found[k].recorded) {
                 ++run;
                 continue;
             }
-            // The song that should have sounded there is where the last note puts it, less the silence since.
-            if (run >= kLeastGap && isAudible(mSong, from.song + (i - run - from.recorded) - silence, run)) {
+            const long song = from.song + (i - run - from.recorded);
+            if (run >= kLeastGap && isAudible(mSong, song - silence, silence + run)) {
                 ++dropouts;
-                silence += run;
+                hasGap = true;
             }
+            silence += run;
             run = 0;
         }
+        // Without a gap, the recording may still have lost or repeated some of the song.
         const long jump = (found[k].recorded - from.recorded) - (found[k].song - from.song);
-        if (std::abs(jump - silence) >= kLeastJump) ++dropouts;
+        if (!hasGap && std::abs(jump) >= kLeastJump) ++dropouts;
     }
     return dropouts;
 }

@@ -19,8 +19,8 @@ public:
     /// Seen minus heard of every note that was found, in milliseconds, by when it was heard (steady seconds). Throws
     /// when too few were found.
     std::map<double, double> offsets() const;
-    /// Dropouts in the recording, from the first note found to the last: runs of silence, and jumps in where the
-    /// recording lies against the song, where the song has sound.
+    /// Dropouts in the recording, from the first note found to the last: runs of silence where the song has sound, and
+    /// jumps in where the recording lies against the song between two notes with no such run between them.
     int countDropouts() const;
 
     double noteTime(double share) const { return mNotes.at(std::lround(share * (mNotes.size() - 1))); }

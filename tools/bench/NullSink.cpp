@@ -130,7 +130,11 @@ public:
         }
     }
 
+    Monitor(const Monitor&) = delete;
+    Monitor& operator=(const Monitor&) = delete;
+
     ~Monitor() {
+        if (!mLoop) return;
         if (mStream) pa_stream_disconnect(mStream), pa_stream_unref(mStream);
         if (mContext) pa_context_disconnect(mContext), pa_context_unref(mContext);
         pa_threaded_mainloop_unlock(mLoop);
@@ -140,7 +144,7 @@ public:
 
     /// The monitor of `sink`, read in pieces of `fragmentBytes`; false when it cannot be.
     bool connect(const char* sink, std::atomic<int>& losses, std::size_t fragmentBytes) {
-        if (!mIsRunning || pa_context_get_state(mContext) != PA_CONTEXT_READY) return false;
+        if (!mLoop || !mIsRunning || pa_context_get_state(mContext) != PA_CONTEXT_READY) return false;
         const pa_sample_spec spec{PA_SAMPLE_S16LE, Recording::kRate, 2};
         mStream = pa_stream_new(mContext, "recording", &spec, nullptr);
         if (!mStream) return false;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "gameplay/BlockRow.h"
 #include "gui/Motion.h"
@@ -65,14 +66,22 @@ void ShownField::observe(const DrawList& shown, double at, const BareField& fiel
     frame.isPlaying = field->getPlayTime() > 0 && !field->getIsInRewardStage();
     for (const BlockRow* row : field->getRows()) {
         const BlockNode* tile = row->getIsPlayed() ? nullptr : row->getTile();
-        const Sprite* picture = tile ? tile->getInnerPicture() : nullptr;
-        if (!picture || !picture->getTexture()) continue;
-        const std::optional<float> bottom = drawnBottom(shown, *picture);
-        if (!bottom) continue;
-        // The row's bottom edge lies where the node says, moved by as much as the drawn picture is from the node.
-        const float height =
-            row->getPositionY() - field->getLineHeight() + (*bottom - picture->getWorldBounds().minY());
-        frame.rows.emplace(row->getBlockRowIndex(), Presented::Row{height, row->getBlocksFromMultiple()});
+        const Sprite* inner = tile ? tile->getInnerPicture() : nullptr;
+        if (!inner) continue;
+        // A long tile's inner picture is its invisible hit box, and its head is drawn inside it.
+        std::vector<const Sprite*> pictures{inner};
+        for (const Node* child : inner->getChildren()) {
+            if (const auto* picture = dynamic_cast<const Sprite*>(child)) pictures.push_back(picture);
+        }
+        for (const Sprite* picture : pictures) {
+            const std::optional<float> bottom = picture->getTexture() ? drawnBottom(shown, *picture) : std::nullopt;
+            if (!bottom) continue;
+            // The row's bottom edge lies where the node says, moved by as much as the drawn picture is from the node.
+            const float height =
+                row->getPositionY() - field->getLineHeight() + (*bottom - picture->getWorldBounds().minY());
+            frame.rows.emplace(row->getBlockRowIndex(), Presented::Row{height, row->getBlocksFromMultiple()});
+            break;
+        }
     }
 }
 

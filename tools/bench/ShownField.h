@@ -6,7 +6,8 @@
 //  - A tile is seen at the line between the last presented frame that shows its row above the line and the first that
 //    shows it at or below, in proportion to where the two show it. A tile that has been shot is no longer drawn, which
 //    may be a little above the line: its row is carried on by as much as the rows that both frames show have fallen,
-//    since the field moves them all alike.
+//    since the field moves them all alike. A shot row that no other row shares the screen with is not seen.
+//  - A long tile's row is read from its head, which is drawn inside its invisible inner picture.
 #pragma once
 
 #include <chrono>
