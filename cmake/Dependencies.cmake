@@ -11,6 +11,7 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
+pkg_check_modules(Pulse REQUIRED IMPORTED_TARGET libpulse)
 
 # Only the header: the game itself needs no JVM.
 set(TONVALE_JDK /usr/lib/jvm/default-java CACHE PATH "The JDK that provides jni.h")

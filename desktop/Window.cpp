@@ -111,7 +111,11 @@ void Window::run() {
         const std::chrono::duration<double> elapsed = now - std::exchange(mLastFrame, now);
         mRuntime.runFrame(mRuntime.isInBackground() ? 0 : elapsed.count());
         ++mFrames;
-        if (!mRuntime.isInBackground() && isDrawnThisFrame()) draw();
+        if (mRuntime.isInBackground() || !isDrawnThisFrame()) continue;
+        // The song clock leads the heard song by the time that a frame takes from its update to the screen.
+        if (const std::optional<Time> shown = draw()) {
+            Director::get().noteShown(std::chrono::duration<double>(*shown - now).count());
+        }
     }
 }
 
@@ -127,7 +131,7 @@ bool Window::isDrawnThisFrame() const {
            std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput || mFrames % kIdleFrameStride == 0;
 }
 
-void Window::draw() {
+std::optional<Window::Time> Window::draw() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(mSurface->getWindow(), &width, &height);
@@ -135,11 +139,14 @@ void Window::draw() {
     const Rect viewport = Letterbox(winSize(), size).getViewport();
     mDrawList.reset(winSize(), viewport.size.height / winSize().height);
     Director::get().collect(mDrawList);
-    if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return;
+    if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return {};
     mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
     SDL_GL_SwapWindow(mSurface->getWindow());
+    const Time shown = std::chrono::steady_clock::now();
+    if (mPresentObserver) mPresentObserver(mDrawList, shown);
     std::swap(mDrawList, mShownList);
     mShownSize = size;
+    return shown;
 }
 
 void Window::handle(const SDL_Event& event) {

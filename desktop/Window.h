@@ -1,13 +1,16 @@
 // The screen and the player's hands.
 //  - The left button or a finger is the touch, the wheel scrolls, Escape is the back key.
 //  - Minimising sends the game to the background, and so does closing, as a phone would before it ends a program.
-//  - The game is told the real time between frames, however long, except for the time spent minimised.
+//  - The game is told the real time between frames, however long, except for the time spent minimised, and how long
+//    each drawn frame took from its updates to the swap.
 //  - A frame that shows what the last one showed is not drawn. Out of play, a screen that is left alone is drawn 20
 //    times a second; in play, and for a moment after each input, every frame is.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "render/DrawList.h"
 
@@ -26,11 +29,16 @@ public:
     /// Runs frames until the window is closed or the game quits.
     void run();
 
+    /// Told of each frame that reaches the screen, with what it shows, as soon as the swap has returned.
+    using PresentObserver = std::function<void(const DrawList& shown, std::chrono::steady_clock::time_point at)>;
+    void observePresents(PresentObserver observer) { mPresentObserver = std::move(observer); }
+
 private:
     using Time = std::chrono::steady_clock::time_point;
 
     void setIcon();
-    void draw();
+    /// When the swap returned; empty when the screen already showed it.
+    std::optional<Time> draw();
     /// Out of play, an ambient animation is shown at half the rate of updates.
     bool isDrawnThisFrame() const;
     void waitForNextFrame();
@@ -56,4 +64,5 @@ private:
     Vec2 mPointer;
     bool mTouching = false;
     bool mClosed = false;
+    PresentObserver mPresentObserver;
 };

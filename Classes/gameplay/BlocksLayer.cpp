@@ -73,7 +73,7 @@ bool BlocksLayer::init() {
 
 void BlocksLayer::onExit() {
     unscheduleAll();
-    Director::get().setIsInPlay(false);
+    setInPlay(false);
     FullAdsHandler::getInstance()->cleanFullCallbacks();
     Node::onExit();
 }

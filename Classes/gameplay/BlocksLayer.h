@@ -184,8 +184,14 @@ private:
 
     // The loop.
     void updateOne(float seconds);
+    /// A frame that holds no update still moves the rows, so that every frame of the run shows them where the song is.
+    void moveWithoutUpdate();
+    /// One step of the run: the rows move by `seconds` of the song, and what falls on its own time by `realSeconds`.
+    void runStep(double seconds, float realSeconds);
     /// The part of the song that an update of `seconds` of real time covers.
     double songSeconds(float seconds);
+    /// Tells the screen whether the run is in play, and has it move the rows on every frame while it is.
+    void setInPlay(bool isInPlay);
     void advanceClock(double seconds);
     void moveRow(BlockRow& row, float distance);
     void cueShots(BlockRow& row);

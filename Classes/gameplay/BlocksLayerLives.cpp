@@ -89,8 +89,8 @@ void BlocksLayer::miss(BlockRow& row, float y) {
             mGunPerk = kNoPerk;
             showShieldTx();
         } else {
+            // The run takes no extra step for the loss: the rows that follow must still meet their notes.
             loseLife();
-            advanceClock(0.016f);
         }
     }
 
@@ -176,7 +176,7 @@ void BlocksLayer::onGameOverGameScene() {
 void BlocksLayer::endRun(Ref* sender) {
     mIsGameOver = true;
     mIsStarted = false;
-    Director::get().setIsInPlay(false);
+    setInPlay(false);
     closePausePanel();
     removeBlockTx();
     setChildVisible(nodeName::kTouchPrompt, false);

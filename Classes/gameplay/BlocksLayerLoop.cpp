@@ -25,13 +25,22 @@ float moveSpeed() {
 
 void BlocksLayer::updateOne(float frame) {
     if (mIsGameOver) return;
+    runStep(songSeconds(frame), std::max(frame, 0.0f));
+}
+
+void BlocksLayer::moveWithoutUpdate() {
+    if (mIsGameOver || !mIsStarted || !isTicking() || !isScheduled(&BlocksLayer::updateOne)) return;
+    // The updates have run this frame's real time already; only the song has moved on.
+    runStep(songSeconds(Director::kUpdateSeconds), 0);
+}
+
+void BlocksLayer::runStep(double seconds, float realSeconds) {
     // The song may move back after a gap; what falls on its own time does not.
-    const double seconds = songSeconds(frame);
     const float distance = static_cast<float>(moveSpeed() * seconds);
     advanceClock(seconds);
 
-    runHazardTimer(std::max(frame, 0.0f));
-    upLxBlocks(std::max(frame, 0.0f));
+    runHazardTimer(realSeconds);
+    upLxBlocks(realSeconds);
     upGBlocks(distance);
     upLBlocks(distance);
 
@@ -53,7 +62,8 @@ double BlocksLayer::songSeconds(float seconds) {
     const Director& director = Director::get();
     if (seconds > 0 && director.getFrameNumber() != mClockFrame) {
         mClockFrame = director.getFrameNumber();
-        mClock.beginFrame(director.getFrameUpdates(), seconds, Audio::getMusicHeardPosition());
+        mClock.beginFrame(director.getFrameUpdates(), director.getFrameSeconds() * director.getTimeScale(),
+                          Audio::getMusicHeardPosition(), director.getShowingSeconds());
     }
     return mClock.nextUpdate(seconds);
 }

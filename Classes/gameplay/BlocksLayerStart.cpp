@@ -89,7 +89,7 @@ bool BlocksLayer::startGame() {
     mGameStartCallback ? beginRun(*song) : resumeRun();
 
     mTouchScope = mIsStarted = mIsPressStart = true;
-    Director::get().setIsInPlay(true);
+    setInPlay(true);
     mWasFirstGame = false;
     setChildVisible(nodeName::kTouchPrompt, false);
     if (!mIsInRewardStage) {
@@ -149,5 +149,13 @@ void BlocksLayer::stopGame() {
     Audio::pauseMusic();
     unschedule(&BlocksLayer::updateOne);
     mIsStarted = false;
-    Director::get().setIsInPlay(false);
+    setInPlay(false);
+}
+
+void BlocksLayer::setInPlay(bool isInPlay) {
+    Director::get().setIsInPlay(isInPlay);
+    Director::get().setFrameWithoutUpdate(isInPlay ? Callback<>([field = WeakPtr(this)] {
+        if (field) field->moveWithoutUpdate();
+    })
+                                                   : nullptr);
 }

@@ -6,32 +6,34 @@
 void SongClock::restart(double seconds) {
     mTime = seconds;
     mIsWaiting = true;
-    mUpdatesLeft = 0;
+    mStepsLeft = 0;
     mSecondsLeft = 0;
 }
 
-void SongClock::beginFrame(int updates, double updateSeconds, std::optional<double> heard) {
-    const double frame = std::max(updates, 0) * updateSeconds;
-    mUpdatesLeft = std::max(updates, 0);
+void SongClock::beginFrame(int steps, double seconds, std::optional<double> heard, double showing) {
+    const double frame = std::max(seconds, 0.0);
+    mStepsLeft = std::max(steps, 1);
     if (!heard || !std::isfinite(*heard)) {
         mSecondsLeft = frame;
     } else if (mIsWaiting) {
+        // Until the song moves past the rows, it is not yet on its way to the screen.
         mIsWaiting = *heard <= mTime;
-        mSecondsLeft = std::max(*heard - mTime, 0.0);
+        mSecondsLeft = mIsWaiting ? 0 : *heard + std::max(showing, 0.0) - mTime;
     } else {
-        const double error = *heard - (mTime + frame);
+        const double shown = *heard + std::max(showing, 0.0);
+        const double error = shown - (mTime + frame);
         mSecondsLeft =
-            std::abs(error) > kGapSeconds ? *heard - mTime : frame + std::clamp(error, -kSlewSeconds, kSlewSeconds);
+            std::abs(error) > kGapSeconds ? shown - mTime : frame + std::clamp(error, -kSlewSeconds, kSlewSeconds);
     }
 }
 
 double SongClock::nextUpdate(double updateSeconds) {
     if (updateSeconds == 0) return 0;
     double step = updateSeconds;
-    if (mUpdatesLeft > 0) {
-        step = mSecondsLeft / mUpdatesLeft;
+    if (mStepsLeft > 0) {
+        step = mSecondsLeft / mStepsLeft;
         mSecondsLeft -= step;
-        --mUpdatesLeft;
+        --mStepsLeft;
     }
     mTime += step;
     return step;

@@ -16,12 +16,22 @@
 #include "core/Log.h"
 #include "io/Files.h"
 #include "io/SoundDriver.h"
+#include "io/SoundServer.h"
 
 namespace Audio {
 namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 512;
+/// A machine too busy to keep the device fed gets a larger buffer, up to this: the sound comes later, but whole.
+constexpr int kLargestBufferFrames = 2048;
+/// A buffer handed this much later than a buffer's length after the last leaves the listener with nothing to hear.
+constexpr double kLateShare = 1.25;
+/// Late buffers that show a busy machine rather than one hitch.
+constexpr int kLateBeforeGrowing = 2;
+/// A new stream may wait for the sound server before it flows (about two seconds on an idle one): the buffers of the
+/// first moments say nothing of the machine.
+constexpr int kSettlingBuffers = 50;
 constexpr int kChannels = 24;
 /// Two channels of 16 bits.
 constexpr int kBytesPerFrame = 4;
@@ -36,6 +46,7 @@ struct Track {
 
 struct State {
     bool hasDevice = false;
+    int bufferFrames = kBufferFrames;
     /// The device that the mixer opened, for its lock.
     SDL_AudioDeviceID device = 0;
 
@@ -75,6 +86,12 @@ struct Handed {
     Time at;
     /// The last buffer's length: the device plays it while the next is mixed.
     double latency = 0;
+    /// Every buffer that the mixer has handed over, music or not, for the sound server's reports.
+    SoundServer::Handover mixed;
+    /// Buffers handed so late that the device is likely to have run dry, and the longest delay among them: how long
+    /// after its time a buffer came.
+    int lateBuffers = 0;
+    double longestLateness = 0;
 };
 
 Handed& handed() {
@@ -116,13 +133,33 @@ void restartHanded(double seconds) {
 /// Called on the mixer's thread, with the device locked, after each buffer has been mixed. The device's lock may be
 /// taken again on the thread that holds it, which is all the mixer's queries do.
 void countHanded(void*, Uint8*, int bytes) {
-    if (!Mix_PlayingMusic() || Mix_PausedMusic()) return;
+    const auto now = std::chrono::steady_clock::now();
+    const bool isMusic = Mix_PlayingMusic() && !Mix_PausedMusic();
     const double seconds = static_cast<double>(bytes) / (kBytesPerFrame * kSampleRate);
     const std::scoped_lock guard(handed().lock);
+    if (handed().mixed.count > kSettlingBuffers) {
+        const double lateness = std::chrono::duration<double>(now - handed().mixed.at).count() - seconds;
+        if (lateness > (kLateShare - 1) * seconds) {
+            ++handed().lateBuffers;
+            handed().longestLateness = std::max(handed().longestLateness, lateness);
+        }
+    }
+    handed().mixed = {handed().mixed.count + 1, now};
+    if (!isMusic) return;
     handed().end += seconds;
     handed().latency = seconds;
     handed().hasStarted = true;
-    handed().at = std::chrono::steady_clock::now();
+    handed().at = now;
+}
+
+SoundServer::Handover lastHandover() {
+    const std::scoped_lock guard(handed().lock);
+    return handed().mixed;
+}
+
+/// Drivers that play through a sound server that can say where it is.
+bool isServed(const std::string& driver) {
+    return driver == "pulseaudio" || driver == "pipewire";
 }
 
 int toMixerVolume(float volume) {
@@ -158,6 +195,57 @@ void setSilentPosition(double seconds) {
     state().silentSince = Clock::monotonic();
 }
 
+bool openDevice(int frames) {
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, frames, nullptr, 0) != 0) return false;
+    {
+        const std::scoped_lock guard(handed().lock);
+        handed().mixed = {};
+        handed().lateBuffers = 0;
+        handed().longestLateness = 0;
+    }
+    State& audio = state();
+    audio.hasDevice = true;
+    audio.bufferFrames = frames;
+    audio.driver = SDL_GetCurrentAudioDriver();
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(countHanded, nullptr);
+    audio.device = findOpenDevice();
+    if (isServed(audio.driver)) SoundServer::start(lastHandover);
+    setMusicVolume(getMusicVolume());
+    setEffectsVolume(getEffectsVolume());
+    return true;
+}
+
+void closeDevice() {
+    SoundServer::stop();
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+}
+
+/// Between two tracks, where a gap is least heard, a device that has run dry is opened again with a buffer that
+/// outlasts the longest delay seen: twice as large, or more. The effects are kept: they are in the same format.
+void growBufferIfLate() {
+    State& audio = state();
+    if (!audio.hasDevice || audio.bufferFrames >= kLargestBufferFrames) return;
+    double lateness = 0;
+    {
+        const std::scoped_lock guard(handed().lock);
+        if (handed().lateBuffers < kLateBeforeGrowing) return;
+        lateness = handed().longestLateness;
+    }
+    int frames = 2 * audio.bufferFrames;
+    while (frames < kLargestBufferFrames && frames < lateness * kSampleRate) frames *= 2;
+    stopMusic();
+    audio.preloaded = {};
+    closeDevice();
+    if (!openDevice(frames)) {
+        audio.hasDevice = false;
+        Log::warn("the sound device did not open again ({}); playing silently", SDL_GetError());
+        return;
+    }
+    Log::info("the sound dropped out on a busy machine; its buffer now holds {} frames", frames);
+}
+
 }  // namespace
 
 void open() {
@@ -169,23 +257,19 @@ void open() {
         return;
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver->c_str());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice(kBufferFrames)) {
         Log::warn("no sound device ({}); playing silently", SDL_GetError());
         return;
     }
-    state().hasDevice = true;
-    state().driver = SDL_GetCurrentAudioDriver();
     state().effects.clear();
-    Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(countHanded, nullptr);
-    state().device = findOpenDevice();
-    setMusicVolume(getMusicVolume());
-    setEffectsVolume(getEffectsVolume());
 }
 
 const std::string& getDriverName() {
     return state().driver;
+}
+
+int getBufferFrames() {
+    return state().hasDevice ? state().bufferFrames : 0;
 }
 
 void close() {
@@ -194,13 +278,13 @@ void close() {
     stopAllEffects();
     state() = {};
     if (!hadDevice) return;
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
+    closeDevice();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void playMusic(const std::string& path, bool loop) {
     State& audio = state();
+    growBufferIfLate();
     Track next = audio.preloaded.path == path ? std::exchange(audio.preloaded, {}) : loadTrack(path);
     stopMusic();
     audio.track = std::move(next);
@@ -266,14 +350,16 @@ void setMusicPosition(double seconds) {
 
 std::optional<double> getMusicHeardPosition() {
     if (!state().track.music || !isMusicPlaying()) return {};
+    const std::optional<double> served = SoundServer::getDepthSeconds();
     const auto now = std::chrono::steady_clock::now();
     const std::scoped_lock guard(handed().lock);
     const Handed& device = handed();
     if (now - device.at > kDeviceSilence) return {};
     if (!device.hasStarted) return device.end;
-    // Between buffers the device plays on at the pace of real time, up to the end of what it holds.
+    // Between buffers the listener hears on at the pace of real time, up to the end of what has been handed. A sound
+    // server says how far behind a buffer it is heard; elsewhere the device plays one buffer while the next is mixed.
     const double since = std::chrono::duration<double>(now - device.at).count();
-    return std::min(device.end - device.latency + since, device.end);
+    return std::min(device.end - served.value_or(device.latency) + since, device.end);
 }
 
 float getMusicVolume() {

@@ -11,6 +11,10 @@ namespace Audio {
 void open();
 /// The sound driver that open() chose; empty without a device.
 const std::string& getDriverName();
+/// The device's buffer, in frames; 0 without a device. When the mixer's thread has been kept from the device so long
+/// that the sound dropped out, the next track starts on a device whose buffer is twice as large, or as large as the
+/// longest delay seen, up to four times the first.
+int getBufferFrames();
 void close();
 
 void playMusic(const std::string& path, bool loop = false);
@@ -27,7 +31,8 @@ const std::string& getMusicPath();
 /// In seconds.
 double getMusicPosition();
 void setMusicPosition(double seconds);
-/// Where the music is heard now, in seconds: what has been handed to the device, less the device's latency. Until the
+/// Where the music is heard now, in seconds: what has been handed to the device, less the sound server's queue and its
+/// output's latency where a server says them, else less the device's buffer. Until the
 /// device has taken the track's first buffer (or the first after a seek) it stays where the track starts. Empty without
 /// a sound device, while no music plays and once the device has taken nothing for half a second.
 std::optional<double> getMusicHeardPosition();

@@ -24,7 +24,9 @@ void Director::resume() {
 }
 
 void Director::runFrame(double seconds) {
-    if (!mPaused && !std::exchange(mJustResumed, false)) mCarriedSeconds += seconds;
+    const bool counts = !mPaused && !std::exchange(mJustResumed, false);
+    mFrameSeconds = counts ? std::max(seconds, 0.0) : 0;
+    mCarriedSeconds += mFrameSeconds;
     ++mFrameNumber;
     mFrameUpdates =
         mPaused || mEnding ? 0 : static_cast<int>(std::max(std::floor(mCarriedSeconds / kUpdateSeconds + 0.5), 0.0));
@@ -36,7 +38,17 @@ void Director::runFrame(double seconds) {
         // The rest of a long frame must not run a scene that has asked to be replaced.
         if (mNextScene) break;
     }
+    if (mFrameUpdates == 0 && mFrameSeconds > 0 && !mPaused && !mEnding) mFrameWithoutUpdate();
     endFrame();
+}
+
+void Director::noteShown(double seconds) {
+    // A frame held up by the machine says little of the next one, so one frame moves the estimate by a tenth.
+    constexpr double kWeight = 0.1;
+    constexpr double kLongest = 0.1;
+    seconds = std::clamp(seconds, 0.0, kLongest);
+    mShowingSeconds =
+        std::exchange(mHasShown, true) ? mShowingSeconds + kWeight * (seconds - mShowingSeconds) : seconds;
 }
 
 void Director::endFrame() {

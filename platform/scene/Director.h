@@ -3,8 +3,11 @@
 //    new one enters, which is the running scene already during its onEnter.
 //  - Time is the song clock: real time is cut into updates of 1/60 s, as many as a frame holds, and the rest is carried
 //    over. Nothing is dropped but the time spent paused.
+//  - A frame whose carried time rounds to no update still runs the frame task, so that what moves by the song moves
+//    on every frame that is shown.
 #pragma once
 
+#include "core/Callback.h"
 #include "core/Property.h"
 #include "scene/Scene.h"
 
@@ -41,6 +44,15 @@ public:
     void runFrame(double seconds);
     /// Real time that has passed but has not been run yet, within half an update either way.
     double getCarriedSeconds() const { return mCarriedSeconds; }
+    /// The real time that the current frame was given: none while paused and in the frame of a resume.
+    double getFrameSeconds() const { return mFrameSeconds; }
+    /// Runs in a frame of real time that holds no update, where the updates would have run; null for none.
+    void setFrameWithoutUpdate(Callback<> task) { mFrameWithoutUpdate = std::move(task); }
+
+    /// The screen tells how long a frame took from its updates to its picture on the screen.
+    void noteShown(double seconds);
+    /// That time, smoothed over the last frames; 0 until a frame has been shown.
+    double getShowingSeconds() const { return mShowingSeconds; }
     /// Counts the frames run so far; the updates of one frame share its number.
     long getFrameNumber() const { return mFrameNumber; }
     /// The updates that the current frame runs, unless the scene is replaced during them.
@@ -56,6 +68,10 @@ private:
     RefPtr<Scene> mRunningScene;
     RefPtr<Scene> mNextScene;
     double mCarriedSeconds = 0;
+    double mFrameSeconds = 0;
+    Callback<> mFrameWithoutUpdate;
+    double mShowingSeconds = 0;
+    bool mHasShown = false;
     long mFrameNumber = 0;
     int mFrameUpdates = 0;
     bool mPaused = false;

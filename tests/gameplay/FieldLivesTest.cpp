@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "FieldTest.h"
 #include "app/Names.h"
@@ -51,6 +52,31 @@ TEST_F(FieldLives, RanksAndPerksDecideHowManyMissesARunTakes) {
         // The hit counts as played, and the last miss does not.
         EXPECT_EQ(field->getCurPlayedBlockCount(), c.misses);
         EXPECT_EQ(field->getCurScore(), c.misses * c.scorePerTile);
+    }
+}
+
+TEST_F(FieldLives, RowsStayOnTheirNotesAfterEveryMiss) {
+    data.setCheckTime(0);
+    // The sight stays over "f": both tiles at "b" are missed, more than a second apart, so each costs a life.
+    compose("b[LM]," + times(8, "f[LM]") + ",b[LM]," + times(16, "f[LM]"), kEasy);
+    const BareField field;
+    touch();
+    // When each row's bottom edge will reach the line, from where it is first seen; by row.
+    std::map<int, double> arrivals;
+    waitFor([&] {
+        for (const BlockRow* row : field->getRows()) {
+            if (arrivals.contains(row->getBlockRowIndex())) continue;
+            const double speed = data.getBlockMoveSpeed() * row->getBlocksFromMultiple();
+            arrivals[row->getBlockRowIndex()] =
+                field->getPlayTime() + (row->getPositionY() - field->getLineHeight()) / speed;
+        }
+        return arrivals.size() == 26 && field->getRows().empty();
+    });
+    EXPECT_EQ(field->getLifeVal(), 1);
+    // A tile every quarter of a second: each row keeps the first one's distance from its note.
+    const auto& [first, firstArrival] = *arrivals.begin();
+    for (const auto& [row, arrival] : arrivals) {
+        EXPECT_NEAR(arrival - 0.25 * (row - first), firstArrival, 0.001) << "row " << row - first;
     }
 }
 

@@ -79,6 +79,34 @@ TEST_F(FieldRun, PauseHoldsRowsAndMusicUntilTheNextTouch) {
     EXPECT_FALSE(field->getIsStarted() || Audio::isMusicPlaying());
 }
 
+TEST_F(FieldRun, EveryFrameMovesTheRowsByItsOwnTimeHoweverFewUpdatesItHolds) {
+    // Without a song heard the rows run on real time. A late frame of 26 ms runs two updates and carries the rest back,
+    // so the quick one after it holds none; at 120 frames a second every other frame holds none.
+    const struct {
+        const char* what;
+        std::vector<double> frames;
+    } cases[] = {
+        {"after a late frame", {0.026, 0.004, 1.0 / 60, 0.030, 0.003, 0.005}},
+        {"at 120 Hz", std::vector<double>(8, 1.0 / 120)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        compose(times(40, "f[LM]"), kEasy);
+        const BareField field;
+        touch();
+        drive.wait(0.5);
+        for (const double seconds : c.frames) {
+            const BlockRow& newest = *field->getRows().back();
+            const double speed = data.getBlockMoveSpeed() * newest.getBlocksFromMultiple();
+            const double time = field->getPlayTime();
+            const float y = newest.getPositionY();
+            runtime.runFrame(seconds);
+            EXPECT_NEAR(field->getPlayTime() - time, seconds, 1e-6) << seconds;
+            EXPECT_NEAR(y - newest.getPositionY(), speed * seconds, 0.01) << seconds;
+        }
+    }
+}
+
 TEST_F(FieldRun, TheGuideReturnsOnlyWhenTheFingerStaysAway) {
     compose(times(20, "f[LM]"), kEasy);
     const BareField field;

@@ -9,9 +9,10 @@ constexpr double kFrame = 1.0 / 60;
 
 class SongClockTest : public ::testing::Test {
 protected:
-    /// One frame of `updates` updates with the song heard at `heard`; returns the rows' travel.
-    double frame(std::optional<double> heard, int updates = 1) {
-        clock.beginFrame(updates, kFrame, heard);
+    /// One frame of `updates` updates, as long as they are, with the song heard at `heard` and the frame shown
+    /// `showing` later; returns the rows' travel.
+    double frame(std::optional<double> heard, int updates = 1, double showing = 0) {
+        clock.beginFrame(updates, updates * kFrame, heard, showing);
         const double first = clock.nextUpdate(kFrame);
         double travel = first;
         for (int i = 1; i < updates; ++i) {
@@ -24,8 +25,8 @@ protected:
     }
 
     /// Plays `frames` frames with the song heard in step with real time, from `heard`.
-    void playInStep(double& heard, int frames) {
-        for (int i = 0; i < frames; ++i) frame(heard += kFrame);
+    void playInStep(double& heard, int frames, double showing = 0) {
+        for (int i = 0; i < frames; ++i) frame(heard += kFrame, 1, showing);
     }
 
     SongClock clock;
@@ -116,6 +117,22 @@ TEST_F(SongClockTest, AResumeWaitsWhereTheRowsStopped) {
     frame(heard);
     playInStep(heard, 30);
     EXPECT_NEAR(clock.now(), heard, 1e-9);
+}
+
+TEST_F(SongClockTest, TheRowsShowWhereTheSongWillBeHeardWhenTheFrameIsOnTheScreen) {
+    clock.restart(0);
+    // The song is first heard past the start, and the frame will be on the screen 9 ms later.
+    frame(0.002, 1, 0.009);
+    EXPECT_NEAR(clock.now(), 0.011, 1e-12);
+    double heard = 0.002;
+    playInStep(heard, 30, 0.009);
+    EXPECT_NEAR(clock.now(), heard + 0.009, 1e-9);
+    // The machine gets busy: frames now take 12 ms to reach the screen, and the rows lead the song by that, 1 ms a
+    // frame.
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(frame(heard += kFrame, 1, 0.012), kFrame + 0.001, 1e-12) << i;
+    EXPECT_NEAR(clock.now(), heard + 0.012, 1e-9);
+    frame(heard += kFrame, 1, 0.012);
+    EXPECT_NEAR(clock.now(), heard + 0.012, 1e-9);
 }
 
 TEST_F(SongClockTest, WithoutASongHeardTheRowsRunOnRealTime) {

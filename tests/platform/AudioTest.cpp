@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Process.h"
 #include "core/Log.h"
 
 namespace {
@@ -53,5 +54,35 @@ TEST_P(Music, PlaysSeeksPausesAndStaysStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, Music, testing::Values("dummy", "no-such-driver"));
+
+TEST(BusyMachine, AMixerThatIsKeptFromTheDeviceGetsALargerBufferWithTheNextTrack) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::open();
+    EXPECT_EQ(Audio::getBufferFrames(), 512);
+    // Once is a hitch; twice is a busy machine, but not in the first moments of a device, which may wait for its
+    // sound server.
+    const auto standStillTwice = [] {
+        for (int i = 0; i < 2; ++i) {
+            stopThisProcess(std::chrono::milliseconds(60));
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+    };
+    standStillTwice();
+    Audio::playMusic(kSong);
+    EXPECT_EQ(Audio::getBufferFrames(), 512);
+
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    standStillTwice();
+    // The track that plays goes on as it is; the next needs the largest buffer to outlast such a stall.
+    EXPECT_EQ(Audio::getBufferFrames(), 512);
+    Audio::playMusic(kSong);
+    EXPECT_EQ(Audio::getBufferFrames(), 2048);
+    const auto start = std::chrono::steady_clock::now();
+    while (Audio::getMusicPosition() < 0.1 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(Audio::getMusicPosition(), 0.1) << "the track plays on the new device";
+    Audio::close();
+}
 
 }  // namespace

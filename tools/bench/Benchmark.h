@@ -23,6 +23,15 @@ public:
     }
 };
 
+/// One measurement under two names: on a quiet machine, and beside one busy thread per core.
+struct QuietAndLoaded {
+    QuietAndLoaded(const std::string& quiet, const std::string& loaded, const std::function<double(bool)>& measure)
+        : quietly(quiet, [measure] { return measure(false); }), busily(loaded, [measure] { return measure(true); }) {}
+
+    Benchmark quietly;
+    Benchmark busily;
+};
+
 /// The real time that `work` takes, whatever the game's clock says.
 inline double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();

@@ -96,42 +96,6 @@ double measureDrawRatio() {
     return quantile(frames, 0.5) / quantile(references, 0.5);
 }
 
-// Frames over 33 ms, from the update to the drawn picture, over the densest song drawn offscreen at 720 x 1280. The
-// game's clock is stepped, so a slow frame is counted but does not change what follows.
-double measureHitches() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const auto surface = Surface::open("", winSize());
-    if (!surface) throw std::runtime_error("nothing can be drawn here");
-    Stage stage;
-    DrawList list;
-    int hitches = 0;
-    // The waiting field has been on the screen before the first touch.
-    bool isFirst = true;
-    stage.play([&](const BareField& field) {
-        if (std::exchange(isFirst, false)) {
-            collect(list);
-            surface->getRenderer().draw(list, winSize(), {{}, winSize()}, Color::Black);
-        }
-        double parts[3];
-        const double milliseconds = millisecondsOf([&] {
-            parts[0] = millisecondsOf([&] { stage.driver.step(); });
-            parts[1] = millisecondsOf([&] { collect(list); });
-            parts[2] = millisecondsOf([&] {
-                surface->getRenderer().draw(list, winSize(), {{}, winSize()}, Color::Black);
-                surface->getRenderer().finish();
-            });
-        });
-        if (milliseconds <= 33) return;
-        ++hitches;
-        if (std::getenv("TONVALE_BENCH_VERBOSE")) {
-            fmt::print(stderr, "{:.1f} ms at {:.2f} s with {} stars: update {:.1f}, list {:.1f}, draw {:.1f}\n",
-                       milliseconds, field->getPlayTime(), field->getStarCount(), parts[0], parts[1], parts[2]);
-        }
-    });
-    return hitches;
-}
-
-const Benchmark kHitches("hitch_frames", measureHitches);
 const Benchmark kHitOffset("hit_offset_p95_ms", measureHitOffset);
 const Benchmark kFrameMedian("frame_cpu_median_ms", [] { return quantile(frameTimes(), 0.5); });
 const Benchmark kFrameMax("frame_cpu_max_ms", [] { return quantile(frameTimes(), 1); });

@@ -1,5 +1,5 @@
-// The song list left alone in a real window, drawn by the software rasteriser: the cores that the whole process keeps
-// busy, its drawing threads included, over 10 seconds of its own frames.
+// The song list left alone in the real window on a virtual X server, drawn by the software rasteriser: the cores that
+// the whole process keeps busy, its drawing threads included, over 10 seconds of its own frames.
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -11,6 +11,7 @@
 #include "Driver.h"
 #include "Process.h"
 #include "Runtime.h"
+#include "VirtualScreen.h"
 #include "Window.h"
 #include "gui/Motion.h"
 #include "scene/Director.h"
@@ -27,7 +28,7 @@ double cpuSeconds() {
 }
 
 double measureIdleList() {
-    setenv("SDL_VIDEODRIVER", "offscreen", false);
+    const VirtualScreen screen;
     setenv("SDL_AUDIODRIVER", "dummy", false);
     const TemporaryFolder save;
     Runtime runtime(Settings{.dataDir = save.path(), .size = Size(720, 1280)});

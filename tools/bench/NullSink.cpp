@@ -5,11 +5,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/pulseaudio.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,13 +31,22 @@ double Recording::startNear(double seconds, double reach) const {
     // Each read's time is off by the scheduler's whim; the output's own pace is steady. So the time of a sample is
     // its index at that pace from the median start that the reads around it give.
     std::vector<double> starts;
-    for (const auto& [count, time] : marks) {
-        const double end = static_cast<double>(count) / kRate;
-        if (end >= kSettleSeconds && std::abs(end - seconds) <= reach) starts.push_back(time - (end - 1.0 / kRate));
+    for (const Mark& mark : marks) {
+        const double end = static_cast<double>(mark.count) / kRate;
+        if (end >= kSettleSeconds && std::abs(end - seconds) <= reach) starts.push_back(mark.monitored - end);
     }
     if (starts.empty()) throw std::runtime_error("that sample was not recorded");
     std::ranges::nth_element(starts, starts.begin() + starts.size() / 2);
-    return starts[starts.size() / 2];
+    return starts[starts.size() / 2] + outputLatencyNear(seconds, reach);
+}
+
+double Recording::outputLatencyNear(double seconds, double reach) const {
+    double latency = 0;
+    for (const Mark& mark : marks) {
+        const double end = static_cast<double>(mark.count) / kRate;
+        if (end >= kSettleSeconds && std::abs(end - seconds) <= reach) latency = std::max(latency, mark.outputLatency);
+    }
+    return latency;
 }
 
 double Recording::timeOf(double index) const {
@@ -96,28 +106,146 @@ Recording NullSink::stopRecording() {
     mIsRecording = false;
     if (mRecorder.joinable()) mRecorder.join();
     if (!mRecording || mRecording->marks.empty()) throw std::runtime_error("the sound server recorded nothing");
+    if (mLosses > 0) throw std::runtime_error("the recording itself lost sound");
     return std::move(*std::exchange(mRecording, nullptr));
 }
 
-void NullSink::record() {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, Recording::kRate, 2};
-    pa_buffer_attr buffer{};
-    buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.fragsize = kReadFrames * 4;
-    int error = 0;
-    const std::string monitor = std::string(kSink) + ".monitor";
-    pa_simple* stream = pa_simple_new(mServer.c_str(), "tonvale-bench", PA_STREAM_RECORD, monitor.c_str(), "recording",
-                                      &spec, nullptr, &buffer, &error);
-    if (!stream) return;
-    std::vector<std::int16_t> frames(kReadFrames * 2);
-    Recording& recording = *mRecording;
-    while (mIsRecording && pa_simple_read(stream, frames.data(), frames.size() * 2, &error) == 0) {
-        const double now = steadySeconds();
-        const pa_usec_t latency = pa_simple_get_latency(stream, &error);
-        for (std::size_t i = 0; i < kReadFrames; ++i) {
-            recording.samples.push_back((frames[2 * i] + frames[2 * i + 1]) / 65536.0f);
+namespace {
+
+/// The recorder's connection to the server, run by a thread of its own that calls back under its lock.
+class Monitor {
+public:
+    explicit Monitor(const std::string& server) : mLoop(pa_threaded_mainloop_new()) {
+        if (!mLoop) return;
+        mContext = pa_context_new(pa_threaded_mainloop_get_api(mLoop), "tonvale-bench");
+        pa_context_set_state_callback(mContext, signal, mLoop);
+        pa_threaded_mainloop_lock(mLoop);
+        if (pa_context_connect(mContext, server.c_str(), PA_CONTEXT_NOFLAGS, nullptr) == 0 &&
+            pa_threaded_mainloop_start(mLoop) == 0) {
+            mIsRunning = true;
+            for (pa_context_state_t state;
+                 (state = pa_context_get_state(mContext)) != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state);) {
+                pa_threaded_mainloop_wait(mLoop);
+            }
         }
-        recording.marks.emplace_back(recording.samples.size(), now - latency / 1e6);
     }
-    pa_simple_free(stream);
+
+    Monitor(const Monitor&) = delete;
+    Monitor& operator=(const Monitor&) = delete;
+
+    ~Monitor() {
+        if (!mLoop) return;
+        if (mStream) pa_stream_disconnect(mStream), pa_stream_unref(mStream);
+        if (mContext) pa_context_disconnect(mContext), pa_context_unref(mContext);
+        pa_threaded_mainloop_unlock(mLoop);
+        if (mIsRunning) pa_threaded_mainloop_stop(mLoop);
+        pa_threaded_mainloop_free(mLoop);
+    }
+
+    /// The monitor of `sink`, read in pieces of `fragmentBytes`; false when it cannot be.
+    bool connect(const char* sink, std::atomic<int>& losses, std::size_t fragmentBytes) {
+        if (!mLoop || !mIsRunning || pa_context_get_state(mContext) != PA_CONTEXT_READY) return false;
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, Recording::kRate, 2};
+        mStream = pa_stream_new(mContext, "recording", &spec, nullptr);
+        if (!mStream) return false;
+        pa_stream_set_state_callback(mStream, signalStream, mLoop);
+        pa_stream_set_read_callback(mStream, signalRead, mLoop);
+        pa_stream_set_overflow_callback(mStream, countLoss, &losses);
+        pa_buffer_attr buffer{};
+        buffer.maxlength = static_cast<std::uint32_t>(-1);
+        buffer.fragsize = static_cast<std::uint32_t>(fragmentBytes);
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
+                                                          PA_STREAM_ADJUST_LATENCY);
+        const std::string monitor = std::string(sink) + ".monitor";
+        if (pa_stream_connect_record(mStream, monitor.c_str(), &buffer, flags) != 0) return false;
+        while (pa_stream_get_state(mStream) == PA_STREAM_CREATING) pa_threaded_mainloop_wait(mLoop);
+        mSink = sink;
+        return pa_stream_get_state(mStream) == PA_STREAM_READY;
+    }
+
+    /// Waits for what has been recorded and hands it over; false when the stream has failed.
+    bool read(const std::function<void(const std::int16_t* frames, std::size_t count, bool isHole)>& take) {
+        const void* data = nullptr;
+        std::size_t bytes = 0;
+        while (true) {
+            if (pa_stream_get_state(mStream) != PA_STREAM_READY || pa_stream_peek(mStream, &data, &bytes) < 0) {
+                return false;
+            }
+            if (bytes > 0) break;
+            pa_threaded_mainloop_wait(mLoop);
+        }
+        take(static_cast<const std::int16_t*>(data), bytes / 4, data == nullptr);
+        pa_stream_drop(mStream);
+        askOutputLatency();
+        return true;
+    }
+
+    /// How long ago the next sample to be read reached the monitor, in seconds.
+    std::optional<double> recordingLatency() const {
+        pa_usec_t latency = 0;
+        int negative = 0;
+        if (pa_stream_get_latency(mStream, &latency, &negative) != 0) return {};
+        return (negative ? -1.0 : 1.0) * static_cast<double>(latency) / 1e6;
+    }
+
+    double outputLatency() const { return mOutputLatency; }
+
+private:
+    static void signal(pa_context*, void* loop) {
+        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+    }
+    static void signalStream(pa_stream*, void* loop) {
+        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+    }
+    static void signalRead(pa_stream*, std::size_t, void* loop) {
+        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+    }
+    static void countLoss(pa_stream*, void* losses) { ++*static_cast<std::atomic<int>*>(losses); }
+
+    /// One question at a time; the answer comes on the loop's thread.
+    void askOutputLatency() {
+        if (mIsAsking) return;
+        mIsAsking = true;
+        pa_operation* asking = pa_context_get_sink_info_by_name(
+            mContext, mSink.c_str(),
+            [](pa_context*, const pa_sink_info* info, int, void* self) {
+                auto* monitor = static_cast<Monitor*>(self);
+                if (info) monitor->mOutputLatency = static_cast<double>(info->latency) / 1e6;
+                monitor->mIsAsking = false;
+            },
+            this);
+        if (asking) {
+            pa_operation_unref(asking);
+        } else {
+            mIsAsking = false;
+        }
+    }
+
+    pa_threaded_mainloop* mLoop = nullptr;
+    pa_context* mContext = nullptr;
+    pa_stream* mStream = nullptr;
+    std::string mSink;
+    bool mIsRunning = false;
+    bool mIsAsking = false;
+    double mOutputLatency = 0;
+};
+
+}  // namespace
+
+void NullSink::record() {
+    Monitor monitor(mServer);
+    if (!mRecording || !monitor.connect(kSink, mLosses, kReadFrames * 4)) return;
+    Recording& recording = *mRecording;
+    const auto take = [&](const std::int16_t* frames, std::size_t count, bool isHole) {
+        if (isHole) ++mLosses;
+        for (std::size_t i = 0; i < count; ++i) {
+            recording.samples.push_back(isHole ? 0 : (frames[2 * i] + frames[2 * i + 1]) / 65536.0f);
+        }
+    };
+    while (mIsRecording && monitor.read(take)) {
+        const double now = steadySeconds();
+        if (const std::optional<double> latency = monitor.recordingLatency()) {
+            recording.marks.push_back({recording.samples.size(), now - *latency, monitor.outputLatency()});
+        }
+    }
 }

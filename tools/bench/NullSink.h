@@ -13,15 +13,26 @@
 
 #include "Process.h"
 
-/// What the output played: mono samples, and the real time at which each was played.
+/// What the output played: mono samples, and the real time at which each was played. The server says when: the
+/// recording's latency gives when each read's samples reached the output's monitor, which is as soon as the output
+/// took them to play, and the output's own latency how long it then held them.
 struct Recording {
     static constexpr int kRate = 44100;
     /// The reads of the first moments come in a burst, and tell nothing of when their samples were played.
     static constexpr double kSettleSeconds = 1.5;
 
+    struct Mark {
+        /// Of samples read so far.
+        std::size_t count;
+        /// When the next sample reached the monitor, in seconds of the steady clock.
+        double monitored;
+        /// The output's latency as the server reported it last, in seconds.
+        double outputLatency;
+    };
+
     std::vector<float> samples;
-    /// The number of samples read, and the time at which the last of them was played, after each read.
-    std::vector<std::pair<std::size_t, double>> marks;
+    /// After each read.
+    std::vector<Mark> marks;
 
     /// In seconds of the steady clock.
     double timeOf(double index) const;
@@ -31,6 +42,9 @@ struct Recording {
 private:
     /// When the sample at index 0 was played, by the reads whose ends lie within `reach` seconds of `seconds`.
     double startNear(double seconds, double reach) const;
+    /// The output plays what it takes this long after, as it says right after it has taken a block: the most that it
+    /// reported within `reach` seconds of `seconds`.
+    double outputLatencyNear(double seconds, double reach) const;
 };
 
 class NullSink {
@@ -48,6 +62,8 @@ private:
     void record();
 
     TemporaryFolder mFolder;
+    /// The holes and overruns of the recording's own stream, which would pass for dropouts of the game's.
+    std::atomic<int> mLosses = 0;
     std::string mServer;
     pid_t mServerProcess = -1;
     std::thread mRecorder;
