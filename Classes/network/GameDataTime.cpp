@@ -47,10 +47,11 @@ void GameData::onHttpComplete(const HttpResponse& response) {
 bool GameData::readJson(const std::string& text) {
     const auto now = TimeService::readSeconds(text);
     if (now) {
-        // Once a run: a player who stays up past midnight gets the new day at the next start. Setting the clock back
-        // and forth earns no sign-ins, and a day once seen far ahead holds the next one back by a day at most.
+        // Once a run: a player who stays up past midnight gets the new day at the next start. Real time tells the new
+        // day, so setting the clock back and forth earns no sign-ins, and a day once seen far ahead holds the next one
+        // back until the next midnight at most.
         if (!std::exchange(mIsDaySet, true)) {
-            if (passDay(mLastDaySeen, mDayBelieved, dayNumber(*now))) {
+            if (passDay(mLastDaySeen, mDayBelieved, mDayAnchor, localSeconds(*now))) {
                 setCurDay(dayOfYear(*now));
             } else if (dayNumber(*now) < mDayBelieved.get()) {
                 Log::warn("the clock shows a day before the one that it showed last; the day stays as it was");

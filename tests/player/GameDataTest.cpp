@@ -313,22 +313,23 @@ TEST_F(PlayerTest, DailyCountsResetOnceOnALaterDay) {
     data().setBigWinUseGoldCount(3);
     data().RefreshBigWinUseGoldCount();
     EXPECT_EQ(data().getBigWinUseGoldCount(), 3);
-    setDate(2025, 3, 11);
+    sleepDays(1);
     data().RefreshBigWinUseGoldCount();
     EXPECT_EQ(data().getBigWinUseGoldCount(), 0);
 }
 
-// Each day the player uses up the three coin spins. A clock set back gives none again and takes none away; one once
-// far ahead gives the day's spins once and holds the next real day's back by one day at most.
+// Each real day (`sleep`) the player uses up the three coin spins. A clock set back or forth, to 2030 or by a few
+// days, gives none again, takes none away and holds none back.
 TEST_F(PlayerTest, TheCoinSpinsOfADayComeBackOnceARealDay) {
     const struct {
-        int year, month, day;
+        int sleep, year, month, day;
         bool reset;
-    } days[] = {{2026, 3, 10, true},  {2026, 3, 9, false},  {2026, 3, 10, false}, {2026, 3, 11, true},
-                {2026, 3, 10, false}, {2026, 3, 11, false}, {2030, 1, 1, true},   {2026, 3, 11, false},
-                {2026, 3, 12, false}, {2030, 1, 1, false},  {2026, 3, 13, true},  {2026, 3, 12, false},
-                {2026, 3, 14, true}};
+    } days[] = {{0, 2026, 3, 10, true},  {0, 2026, 3, 9, false},  {0, 2026, 3, 10, false}, {1, 2026, 3, 11, true},
+                {0, 2026, 3, 10, false}, {0, 2026, 3, 11, false}, {0, 2030, 1, 1, false},  {0, 2026, 3, 11, false},
+                {1, 2026, 3, 12, true},  {0, 2030, 1, 1, false},  {0, 2026, 3, 9, false},  {0, 2026, 3, 11, false},
+                {0, 2026, 3, 12, false}, {1, 2026, 3, 13, true},  {0, 2026, 3, 12, false}, {1, 2026, 3, 14, true}};
     for (const auto& day : days) {
+        sleepDays(day.sleep);
         setDate(day.year, day.month, day.day);
         data().RefreshBigWinUseGoldCount();
         EXPECT_EQ(data().getBigWinUseGoldCount(), day.reset ? 0 : 3) << day.year << "-" << day.month << "-" << day.day;
@@ -342,9 +343,10 @@ TEST(PlayerRestart, CoinSpinsStampedFarAheadComeBackTheNextDay) {
     const SmallPackage package;
     const TemporaryFolder save;
     const struct {
+        int sleep;
         const char* date;
         int spinsUsed;
-    } runs[] = {{"2026-03-10", 3}, {"2026-03-11", 0}, {"2026-03-11", 0}};
+    } runs[] = {{0, "2026-03-10", 3}, {1, "2026-03-11", 0}, {0, "2026-03-11", 0}};
     playSession(
         save,
         [](Driver&) {
@@ -356,6 +358,7 @@ TEST(PlayerRestart, CoinSpinsStampedFarAheadComeBackTheNextDay) {
         playSession(
             save,
             [&](Driver&) {
+                sleepDays(run.sleep);
                 Driver::setDate(run.date);
                 GameData& data = *GameData::getInstance();
                 data.RefreshBigWinUseGoldCount();
