@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
 std::int64_t localSeconds(std::int64_t seconds) {
     return seconds + FunctionLibrary::getInstance()->getGmtTimeZone();
 }
@@ -29,9 +27,7 @@ int dayOfYear(std::int64_t seconds) {
 
 /// Days since 1970 in the device's time zone: unlike the day of the year, it grows across New Year.
 int dayNumber(std::int64_t seconds) {
-    const std::int64_t local = localSeconds(seconds);
-    const std::int64_t day = local / kSecondsPerDay - (local % kSecondsPerDay < 0 ? 1 : 0);
-    return static_cast<int>(std::clamp<std::int64_t>(day, 0, std::numeric_limits<int>::max()));
+    return dayOf(localSeconds(seconds));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Actor.h"
+#include "player/PlayerTime.h"
 #include "player/SavedState.h"
 #include "player/SeenDays.h"
 #include "player/SessionState.h"
@@ -130,9 +131,8 @@ public:
     SAVED(std::int64_t, ShowGoldAdTime, "mShowGoldAdTime", 0);
     /// Seconds until the next refill, at most an hour; 0 or less when it is due.
     int getShenyuTime();
-    /// Seconds since 1970 by the device's clock, except that they never run back (GameDataClock.cpp).
+    /// Seconds that move on by real time, not by the clock's word (PlayerTime.h).
     std::int64_t getPlayerTime();
-    static constexpr int kMostClockBehind = 2 * 86400;
 
     // Counters.
     SAVED_READONLY(int, GamePlayNum, "mGamePlayNum", 0, kSavedCount);
@@ -277,11 +277,12 @@ private:
     std::vector<int> mDownloadSongIds;
     std::map<int, int> mPreviewStates;
 
-    /// The device's time when the player's was last taken, and how far it is behind the player's.
-    Saved<std::int64_t> mClockSeen{"mClockSeen", 0};
-    Saved<int> mClockBehind{"mClockBehind", 0, {0, kMostClockBehind}};
-    std::int64_t mDeviceSeen = 0;
-    std::optional<double> mSteadySeen;
+    /// The player's time as last taken, as last stored, and in the save. An earlier version kept only how far the
+    /// clock had been set back behind the player's time.
+    std::optional<PlayerTime> mPlayerTimeTaken;
+    std::optional<std::int64_t> mPlayerTimeStored;
+    Saved<std::string> mPlayerTime{"mPlayerTime", ""};
+    Saved<int> mClockBehind{"mClockBehind", 0, {0, 2 * 86400}};
 
     int mGoldInFlight = 0;
     Saved<int> mShowGoldAdNum{"mShowGoldAdNum", kMaxGoldAds, {0, kMaxGoldAds}};

@@ -1,49 +1,26 @@
 #include "player/SeenDays.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
 
-#include <fmt/format.h>
-
-namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86400;
-/// A boot id, seconds and a local time fit well within this.
-constexpr std::size_t kMaxAnchorLength = 160;
+#include "player/BootText.h"
 
 int dayOf(std::int64_t local) {
+    constexpr std::int64_t kSecondsPerDay = 86400;
     const std::int64_t day = local / kSecondsPerDay - (local % kSecondsPerDay < 0 ? 1 : 0);
     return static_cast<int>(std::clamp<std::int64_t>(day, 0, std::numeric_limits<int>::max()));
 }
 
-template <class Number>
-bool readNumber(std::string_view& text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc()) return false;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-    return true;
-}
-
-}  // namespace
-
 std::string formatDayAnchor(const DayAnchor& anchor) {
-    return fmt::format("{} {:.3f} {}", anchor.at.boot, anchor.at.seconds, anchor.local);
+    return formatBootTime(anchor.at, std::array{anchor.local});
 }
 
 std::optional<DayAnchor> parseDayAnchor(std::string_view text) {
-    if (text.size() > kMaxAnchorLength) return std::nullopt;
-    const std::size_t space = text.find(' ');
-    if (space == 0 || space == std::string_view::npos) return std::nullopt;
-    DayAnchor anchor{.at = {std::string(text.substr(0, space)), 0}};
-    text.remove_prefix(space + 1);
-    if (!readNumber(text, anchor.at.seconds) || !std::isfinite(anchor.at.seconds) || text.empty() ||
-        text.front() != ' ') {
-        return std::nullopt;
-    }
-    text.remove_prefix(1);
-    if (!readNumber(text, anchor.local) || !text.empty()) return std::nullopt;
-    return anchor;
+    std::array<std::int64_t, 1> local{};
+    const std::optional<Clock::BootTime> at = parseBootTime(text, local);
+    if (!at) return std::nullopt;
+    return DayAnchor{*at, local[0]};
 }
 
 DayTurn turnDay(int granted, const std::optional<DayAnchor>& anchor, const Clock::BootTime& now,

@@ -26,6 +26,9 @@ inline constexpr int kNoDayBelieved = -1;
 inline constexpr SavedRange kDaysSeen{kNoDaySeen, std::numeric_limits<int>::max()};
 inline constexpr SavedRange kDaysBelieved{kNoDayBelieved, std::numeric_limits<int>::max()};
 
+/// The day of a local time in seconds since 1970; 0 for any time before.
+int dayOf(std::int64_t local);
+
 /// The local time, in seconds since 1970, believed at a moment of real time.
 struct DayAnchor {
     Clock::BootTime at;
