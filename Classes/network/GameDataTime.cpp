@@ -17,9 +17,10 @@ std::int64_t localSeconds(std::int64_t seconds) {
     return seconds + FunctionLibrary::getInstance()->getGmtTimeZone();
 }
 
-/// 0 is 1 January, in the device's time zone.
-int dayOfYear(std::int64_t seconds) {
-    const std::time_t local = localSeconds(seconds);
+/// Of a day since 1970; 0 is 1 January.
+int dayOfYear(int day) {
+    constexpr std::time_t kSecondsPerDay = 86400;
+    const std::time_t local = day * kSecondsPerDay;
     std::tm date{};
     gmtime_r(&local, &date);
     return date.tm_yday;
@@ -47,8 +48,9 @@ bool GameData::readJson(const std::string& text) {
         // day, so setting the clock back and forth earns no sign-ins, and a day once seen far ahead holds the next one
         // back until the next midnight at most.
         if (!std::exchange(mIsDaySet, true)) {
+            // The day that changes is the one that real time has reached, which a clock left behind does not show.
             if (passDay(mLastDaySeen, mDayBelieved, mDayAnchor, localSeconds(*now))) {
-                setCurDay(dayOfYear(*now));
+                setCurDay(dayOfYear(mDayBelieved.get()));
             } else if (dayNumber(*now) < mDayBelieved.get()) {
                 Log::warn("the clock shows a day before the one that it showed last; the day stays as it was");
             }
