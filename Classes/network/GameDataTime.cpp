@@ -13,15 +13,14 @@
 
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
 std::int64_t localSeconds(std::int64_t seconds) {
     return seconds + FunctionLibrary::getInstance()->getGmtTimeZone();
 }
 
-/// 0 is 1 January, in the device's time zone.
-int dayOfYear(std::int64_t seconds) {
-    const std::time_t local = localSeconds(seconds);
+/// Of a day since 1970; 0 is 1 January.
+int dayOfYear(int day) {
+    constexpr std::time_t kSecondsPerDay = 86400;
+    const std::time_t local = day * kSecondsPerDay;
     std::tm date{};
     gmtime_r(&local, &date);
     return date.tm_yday;
@@ -29,9 +28,7 @@ int dayOfYear(std::int64_t seconds) {
 
 /// Days since 1970 in the device's time zone: unlike the day of the year, it grows across New Year.
 int dayNumber(std::int64_t seconds) {
-    const std::int64_t local = localSeconds(seconds);
-    const std::int64_t day = local / kSecondsPerDay - (local % kSecondsPerDay < 0 ? 1 : 0);
-    return static_cast<int>(std::clamp<std::int64_t>(day, 0, std::numeric_limits<int>::max()));
+    return dayOf(localSeconds(seconds));
 }
 
 }  // namespace
@@ -47,11 +44,13 @@ void GameData::onHttpComplete(const HttpResponse& response) {
 bool GameData::readJson(const std::string& text) {
     const auto now = TimeService::readSeconds(text);
     if (now) {
-        // Once a run: a player who stays up past midnight gets the new day at the next start. Setting the clock back
-        // and forth earns no sign-ins, and a day once seen far ahead holds the next one back by a day at most.
+        // Once a run: a player who stays up past midnight gets the new day at the next start. Real time tells the new
+        // day, so setting the clock back and forth earns no sign-ins, and a day once seen far ahead holds the next one
+        // back until the next midnight at most.
         if (!std::exchange(mIsDaySet, true)) {
-            if (passDay(mLastDaySeen, mDayBelieved, dayNumber(*now))) {
-                setCurDay(dayOfYear(*now));
+            // The day that changes is the one that real time has reached, which a clock left behind does not show.
+            if (passDay(mLastDaySeen, mDayBelieved, mDayAnchor, localSeconds(*now))) {
+                setCurDay(dayOfYear(mDayBelieved.get()));
             } else if (dayNumber(*now) < mDayBelieved.get()) {
                 Log::warn("the clock shows a day before the one that it showed last; the day stays as it was");
             }

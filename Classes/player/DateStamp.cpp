@@ -33,6 +33,12 @@ int DateStamp::dayNumber() {
     return std::chrono::sys_days(date).time_since_epoch().count();
 }
 
+std::int64_t DateStamp::localSeconds() {
+    const std::tm now = Clock::localNow();
+    constexpr std::int64_t kSecondsPerDay = 86400;
+    return dayNumber() * kSecondsPerDay + now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec;
+}
+
 bool DateStamp::isStale(std::string_view stamp) {
     if (stamp.size() > kMaxStampLength) return true;
     std::vector<std::string> pieces = GameData::split(stamp, "_");
@@ -40,12 +46,13 @@ bool DateStamp::isStale(std::string_view stamp) {
     return Date{Text::toInt(pieces[0]), Text::toInt(pieces[1]), Text::toInt(pieces[2])} < localDate();
 }
 
-bool DateStamp::passDay(Saved<std::string>& stamp, Saved<int>& latest, Saved<int>& believed) {
+bool DateStamp::passDay(Saved<std::string>& stamp, Saved<int>& latest, Saved<int>& believed,
+                        Saved<std::string>& anchor) {
     const int day = dayNumber();
     // A save from before the days were kept has only the stamp. Today or a later stamp has had today's turn: one far
     // ahead, as a clock once set forward left it, then holds the next new day back by one day, not until its date.
     if (latest.get() == kNoDaySeen && !isStale(stamp.get())) latest.set(day);
-    if (!::passDay(latest, believed, day)) return false;
+    if (!::passDay(latest, believed, anchor, localSeconds())) return false;
     stamp.set(today());
     return true;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Actor.h"
+#include "player/PlayerTime.h"
 #include "player/SavedState.h"
 #include "player/SeenDays.h"
 #include "player/SessionState.h"
@@ -130,9 +131,8 @@ public:
     SAVED(std::int64_t, ShowGoldAdTime, "mShowGoldAdTime", 0);
     /// Seconds until the next refill, at most an hour; 0 or less when it is due.
     int getShenyuTime();
-    /// Seconds since 1970 by the device's clock, except that they never run back (GameDataClock.cpp).
+    /// Seconds that move on by real time, not by the clock's word (PlayerTime.h).
     std::int64_t getPlayerTime();
-    static constexpr int kMostClockBehind = 2 * 86400;
 
     // Counters.
     SAVED_READONLY(int, GamePlayNum, "mGamePlayNum", 0, kSavedCount);
@@ -277,11 +277,12 @@ private:
     std::vector<int> mDownloadSongIds;
     std::map<int, int> mPreviewStates;
 
-    /// The device's time when the player's was last taken, and how far it is behind the player's.
-    Saved<std::int64_t> mClockSeen{"mClockSeen", 0};
-    Saved<int> mClockBehind{"mClockBehind", 0, {0, kMostClockBehind}};
-    std::int64_t mDeviceSeen = 0;
-    std::optional<double> mSteadySeen;
+    /// The player's time as last taken, as last stored, and in the save. An earlier version kept only how far the
+    /// clock had been set back behind the player's time.
+    std::optional<PlayerTime> mPlayerTimeTaken;
+    std::optional<std::int64_t> mPlayerTimeStored;
+    Saved<std::string> mPlayerTime{"mPlayerTime", ""};
+    Saved<int> mClockBehind{"mClockBehind", 0, {0, 2 * 86400}};
 
     int mGoldInFlight = 0;
     Saved<int> mShowGoldAdNum{"mShowGoldAdNum", kMaxGoldAds, {0, kMaxGoldAds}};
@@ -294,15 +295,18 @@ private:
     Callback<> mInterstitialContinuation;
 
     bool mIsDaySet = false;
-    /// Days since 1970 of network time, as SeenDays.h keeps them: the latest day that changed the day, and the one
-    /// that real time has reached.
+    /// Days since 1970 of network time, as SeenDays.h keeps them: the last day that changed the day, the one that real
+    /// time has reached, and what ties them to real time.
     Saved<int> mLastDaySeen{"mLastDaySeen", kNoDaySeen, kDaysSeen};
     Saved<int> mDayBelieved{"mDayBelieved", kNoDayBelieved, kDaysBelieved};
-    /// The same pair for each daily stamp of the slot machine: its opening with the shop and its count of coin spins.
+    Saved<std::string> mDayAnchor{"mDayAnchor", ""};
+    /// The same for each daily stamp of the slot machine: its opening with the shop and its count of coin spins.
     Saved<int> mSlotMachinesDaySeen{"refresh_slotmachines_day_seen", kNoDaySeen, kDaysSeen};
     Saved<int> mSlotMachinesDayBelieved{"refresh_slotmachines_day_believed", kNoDayBelieved, kDaysBelieved};
+    Saved<std::string> mSlotMachinesDayAnchor{"refresh_slotmachines_day_anchor", ""};
     Saved<int> mBigWinDaySeen{"refresh_bigwin_usegold_day_seen", kNoDaySeen, kDaysSeen};
     Saved<int> mBigWinDayBelieved{"refresh_bigwin_usegold_day_believed", kNoDayBelieved, kDaysBelieved};
+    Saved<std::string> mBigWinDayAnchor{"refresh_bigwin_usegold_day_anchor", ""};
     Saved<int> mOpenTime{"mOpenTime", 0};
     Saved<int> mOpenTime19{"mOpenTime19", 0};
     Saved<int> mOpenTime23{"mOpenTime23", 0};

@@ -92,9 +92,12 @@ bool GameData::isBannerAdLoaded() const {
 }
 
 void GameData::RefreshBigWinUseGoldCount() {
-    if (DateStamp::passDay(mRefreshBigWinUseGoldTime, mBigWinDaySeen, mBigWinDayBelieved)) setBigWinUseGoldCount(0);
+    if (DateStamp::passDay(mRefreshBigWinUseGoldTime, mBigWinDaySeen, mBigWinDayBelieved, mBigWinDayAnchor)) {
+        setBigWinUseGoldCount(0);
+    }
 }
 
 bool GameData::passSlotMachinesDay() {
-    return DateStamp::passDay(mRefreshSlotMachines, mSlotMachinesDaySeen, mSlotMachinesDayBelieved);
+    return DateStamp::passDay(mRefreshSlotMachines, mSlotMachinesDaySeen, mSlotMachinesDayBelieved,
+                              mSlotMachinesDayAnchor);
 }

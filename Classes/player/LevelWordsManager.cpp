@@ -18,6 +18,7 @@ constexpr char kDayKey[] = "LAST_STORE_WORDS_YDAY";
 // Days since 1970, as SeenDays.h keeps them.
 constexpr char kLatestDayKey[] = "LAST_STORE_WORDS_DAY_SEEN";
 constexpr char kBelievedDayKey[] = "LAST_STORE_WORDS_DAY_BELIEVED";
+constexpr char kDayAnchorKey[] = "LAST_STORE_WORDS_DAY_ANCHOR";
 constexpr char kWordKey[] = "LAST_STORE_WORDS";
 constexpr char kProgressKey[] = "LAST_STORE_WORDS_PROGRESS";
 constexpr char kRewardTakenKey[] = "LAST_STORE_REWARD_GET";
@@ -47,11 +48,12 @@ void LevelWordsManager::init() {
     const int storedDay = data->getIntegerForKey(kDayKey, kNoDay);
     Saved<int> latest{kLatestDayKey, kNoDay, {kNoDay, std::numeric_limits<int>::max()}};
     Saved<int> believed{kBelievedDayKey, kNoDayBelieved, {kNoDayBelieved, std::numeric_limits<int>::max()}};
+    Saved<std::string> anchor{kDayAnchorKey, ""};
     // A save from before the days were counted knows only the day of the year.
     if (latest.get() == kNoDay && storedDay == today) latest.set(DateStamp::dayNumber());
     // A clock set back, or forth to a day that it showed before, keeps the word and its letters. A new day on the
     // stored day of the year keeps them too, as a start a year later always has.
-    if (!passDay(latest, believed, DateStamp::dayNumber()) || storedDay == today) {
+    if (!passDay(latest, believed, anchor, DateStamp::localSeconds()) || storedDay == today) {
         setWord(data->getStringForKey(kWordKey));
         mProgress = std::max(data->getIntegerForKey(kProgressKey), 0);
         return;

@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <optional>
+
+#include <time.h>
 
 namespace Clock {
 namespace {
@@ -16,7 +19,35 @@ double secondsOf() {
     return std::chrono::duration<double>(SystemClock::now().time_since_epoch()).count();
 }
 
+/// One manual start, for every launch of a script.
+constexpr char kManualBoot[] = "manual";
+/// The system's id of this start is a UUID; anything longer is not one.
+constexpr std::size_t kMaxBootIdLength = 64;
+
+std::string readBootId() {
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::string id(kMaxBootIdLength + 1, '\0');
+    file.read(id.data(), static_cast<std::streamsize>(id.size()));
+    id.resize(static_cast<std::size_t>(file.gcount()));
+    while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+    // Without an id, no two starts can be told apart, so no elapsed time is known.
+    return id.size() <= kMaxBootIdLength ? id : std::string();
+}
+
 }  // namespace
+
+BootTime bootNow() {
+    if (manualOrigin) return {kManualBoot, manualElapsed};
+    static const std::string boot = readBootId();
+    timespec now{};
+    if (boot.empty() || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return {};
+    return {boot, static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9};
+}
+
+std::optional<double> realElapsed(const BootTime& earlier, const BootTime& later) {
+    if (earlier.boot.empty() || earlier.boot != later.boot || later.seconds < earlier.seconds) return std::nullopt;
+    return later.seconds - earlier.seconds;
+}
 
 std::int64_t nowMillis() {
     return std::llround(1000 * (manualOrigin ? *manualOrigin + manualElapsed : secondsOf<std::chrono::system_clock>()));
@@ -46,6 +77,11 @@ void setManual(std::int64_t secondsSinceEpoch) {
 
 void advance(double seconds) {
     manualElapsed += seconds;
+}
+
+void setManualBoot(double bootSeconds) {
+    if (manualOrigin) *manualOrigin += manualElapsed - bootSeconds;
+    manualElapsed = bootSeconds;
 }
 
 }  // namespace Clock

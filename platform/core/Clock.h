@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace Clock {
 
@@ -16,8 +18,22 @@ double monotonic();
 std::tm toLocal(std::int64_t seconds);
 std::tm localNow();
 
+/// A moment of real time that outlasts the game: seconds since the device started, counting the time that it sleeps,
+/// and which start that was. Whatever the date says, two moments of one start are that many seconds apart; between
+/// starts nothing is known.
+struct BootTime {
+    std::string boot;
+    double seconds = 0;
+};
+BootTime bootNow();
+/// Seconds from `earlier` to `later`, when one start of the device holds both and `later` is not before `earlier`.
+std::optional<double> realElapsed(const BootTime& earlier, const BootTime& later);
+
 /// Leaves the system clock: from now on time moves only by advance() and further calls of this.
 void setManual(std::int64_t secondsSinceEpoch);
+/// Time that passes: the date and the device's start clock move on together. A manual start clock goes on from
+/// `bootSeconds`, which carries it from one launch of a script to the next; setManual() alone leaves it where it is.
 void advance(double seconds);
+void setManualBoot(double bootSeconds);
 
 }  // namespace Clock

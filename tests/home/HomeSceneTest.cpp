@@ -18,8 +18,16 @@ bool showsBadge(const Node* scene) {
 }
 
 /// The shop's daily check of the slot machine on each date in turn, and whether it opens the machine.
-void expectSlotMachineOpenings(std::initializer_list<std::pair<const char*, bool>> dates) {
-    for (const auto& [day, opens] : dates) {
+/// Real days passed, the date then set, and whether the shop opens the slot machine.
+struct Opening {
+    int sleep;
+    const char* day;
+    bool opens;
+};
+
+void expectSlotMachineOpenings(std::initializer_list<Opening> openings) {
+    for (const auto& [sleep, day, opens] : openings) {
+        sleepDays(sleep);
         Driver::setDate(day);
         EXPECT_EQ(HomeScene::getRefreshSlotMachines(), opens) << day;
     }
@@ -100,29 +108,32 @@ TEST_F(Home, WithoutAdsThereIsNoSignInAndNoSlotMachine) {
 }
 
 TEST_F(Home, TheSlotMachineOpensOnceADayAndNotForAClockTurnedBack) {
-    expectSlotMachineOpenings({{"2026-12-20", true},
-                               {"2026-12-20", false},
-                               {"2027-01-01", true},
-                               {"2026-11-25", false},
-                               {"2026-12-03", true}});
+    expectSlotMachineOpenings({{0, "2026-12-20", true},
+                               {0, "2026-12-20", false},
+                               {12, "2027-01-01", true},
+                               {0, "2026-11-25", false},
+                               {0, "2026-12-03", false},
+                               {1, "2026-12-03", true}});
 }
 
 // The shop opens the slot machine once a real day, however the date is set back and forth in between: a day back and
-// forth again, or New Year's Day of 2030 and back, which holds the next opening back by one day at most.
+// forth again, three back and two forth, or New Year's Day of 2030 and back.
 TEST_F(Home, TogglingTheDateOpensTheSlotMachineOnceARealDay) {
-    expectSlotMachineOpenings({{"2026-03-10", true},
-                               {"2026-03-09", false},
-                               {"2026-03-10", false},
-                               {"2026-03-11", true},
-                               {"2026-03-10", false},
-                               {"2026-03-11", false},
-                               {"2030-01-01", true},
-                               {"2026-03-11", false},
-                               {"2026-03-12", false},
-                               {"2030-01-01", false},
-                               {"2026-03-13", true},
-                               {"2026-03-12", false},
-                               {"2026-03-14", true}});
+    expectSlotMachineOpenings({{0, "2026-03-10", true},
+                               {0, "2026-03-09", false},
+                               {0, "2026-03-10", false},
+                               {1, "2026-03-11", true},
+                               {0, "2026-03-10", false},
+                               {0, "2026-03-11", false},
+                               {0, "2030-01-01", false},
+                               {0, "2026-03-11", false},
+                               {1, "2026-03-12", true},
+                               {0, "2026-03-09", false},
+                               {0, "2026-03-11", false},
+                               {0, "2030-01-01", false},
+                               {1, "2026-03-13", true},
+                               {0, "2026-03-12", false},
+                               {1, "2026-03-14", true}});
 }
 
 TEST_F(Home, TheHomeTabsSceneryStandsOnTheBottomEdge) {

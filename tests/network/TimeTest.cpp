@@ -30,6 +30,7 @@ TEST(OfflineDayTest, TheDayChangesOnceForEachRun) {
         EXPECT_EQ(player().getCurDayFullNum(), 3) << "still the same day";
     });
     playSession(save, [](Driver&) {
+        sleepDays(1);
         Driver::setDate("2026-03-11");
         askTime();
         EXPECT_EQ(player().getCurDay(), 69);
@@ -44,6 +45,7 @@ TEST(OfflineDayTest, NewYearsDayIsADayLikeAnyOther) {
     const TemporaryFolder save;
     for (const char* date : {"2026-12-31", "2027-01-01", "2027-01-02"}) {
         playSession(save, [date](Driver&) {
+            sleepDays(1);
             Driver::setDate(date);
             askTime();
             EXPECT_EQ(player().getSignInState(), date != std::string_view("2026-12-31")) << date;
@@ -54,14 +56,21 @@ TEST(OfflineDayTest, NewYearsDayIsADayLikeAnyOther) {
 
 TEST(OfflineDayTest, AClockSetBackAndForthEarnsNoSignIns) {
     const TemporaryFolder save;
+    // Real days pass only where `sleep` says so; the date is the clock as the player set it. A clock left a day behind
+    // still opens the real day, and that day is the one that changes.
     const struct {
+        int sleep;
         const char* date;
         int day;
         bool signIn;
-    } runs[] = {{"2026-03-10", 68, false}, {"2026-03-11", 69, true}, {"2026-03-10", 69, false},
-                {"2026-03-11", 69, false}, {"2026-03-12", 70, true}, {"2025-12-31", 70, false}};
+    } runs[] = {{0, "2026-03-10", 68, false}, {1, "2026-03-11", 69, true},  {0, "2026-03-10", 69, false},
+                {0, "2026-03-11", 69, false}, {1, "2026-03-12", 70, true},  {0, "2025-12-31", 70, false},
+                {0, "2026-03-09", 70, false}, {0, "2026-03-11", 70, false}, {0, "2026-03-12", 70, false},
+                {0, "2026-03-09", 70, false}, {0, "2026-03-11", 70, false}, {1, "2026-03-13", 71, true},
+                {1, "2026-03-13", 72, true},  {1, "2026-03-14", 73, true}};
     for (const auto& run : runs) {
         playSession(save, [run](Driver&) {
+            sleepDays(run.sleep);
             Driver::setDate(run.date);
             askTime();
             EXPECT_EQ(player().getCurDay(), run.day) << run.date;
@@ -71,9 +80,10 @@ TEST(OfflineDayTest, AClockSetBackAndForthEarnsNoSignIns) {
     }
 }
 
-/// One run of the game: the device's date, the time service's reply ("t", or the clock's own time when empty) and
-/// whether a sign-in opens. Each run claims what opened.
+/// One run of the game: the real days passed since the last, the device's date, the time service's reply ("t", or the
+/// clock's own time when empty) and whether a sign-in opens. Each run claims what opened.
 struct DayRun {
+    int sleep;
     const char* date;
     const char* reply;
     bool signIn;
@@ -91,6 +101,7 @@ void playDays(std::initializer_list<DayRun> runs, int lastDaySeen = 0) {
     }
     for (const DayRun& run : runs) {
         playSession(save, [&](Driver&) {
+            sleepDays(run.sleep);
             Driver::setDate(run.date);
             if (*run.reply) {
                 Http::serveLocally(Addresses::get().timeService, [&] {
@@ -104,47 +115,49 @@ void playDays(std::initializer_list<DayRun> runs, int lastDaySeen = 0) {
     }
 }
 
-// Real time goes on from 10 March; the clock or the service shows a day far ahead once. The day after it is lost, as
-// a day seen ahead is held until real time reaches it, but no more.
-TEST(OfflineDayTest, ADayOnceSeenFarAheadHoldsTheNextOneBackADayAtMost) {
-    playDays({{"2026-03-10", "", false},
-              {"2026-03-10", "4102444800000", true},
-              {"2026-03-10", "", false},
-              {"2026-03-11", "", false},
-              {"2026-03-12", "", true},
-              {"2026-03-13", "", true}});
-    playDays({{"2026-03-10", "", false},
-              {"2030-01-01", "", true},
-              {"2026-03-10", "", false},
-              {"2026-03-11", "", false},
-              {"2026-03-12", "", true}});
-    playDays({{"2026-03-10", "", false},
-              {"2026-03-13", "", true},
-              {"2026-03-10", "", false},
-              {"2026-03-11", "", false},
-              {"2026-03-12", "", true},
-              {"2026-03-13", "", false},
-              {"2026-03-14", "", true}});
+// Real time goes on from 10 March; the clock or the service shows a day far ahead once, and toggling between days
+// back and today follows. No sign-in is lost and none comes early.
+TEST(OfflineDayTest, ADayOnceSeenFarAheadHoldsNothingBack) {
+    playDays({{0, "2026-03-10", "", false},
+              {0, "2026-03-10", "4102444800000", false},
+              {0, "2026-03-10", "", false},
+              {1, "2026-03-11", "", true},
+              {1, "2026-03-12", "", true},
+              {1, "2026-03-13", "", true}});
+    playDays({{0, "2026-03-10", "", false},
+              {0, "2030-01-01", "", false},
+              {0, "2026-03-10", "", false},
+              {1, "2026-03-11", "", true},
+              {1, "2026-03-12", "", true}});
+    playDays({{0, "2026-03-10", "", false},
+              {0, "2026-03-13", "", false},
+              {0, "2026-03-08", "", false},
+              {0, "2026-03-10", "", false},
+              {0, "2026-03-08", "", false},
+              {0, "2026-03-10", "", false},
+              {1, "2026-03-11", "", true},
+              {0, "2026-03-13", "", false},
+              {1, "2026-03-12", "", true}});
 }
 
 // A save that the earlier game left with a day far ahead (2100) opens the sign-in again from the next day on.
 TEST(OfflineDayTest, ASaveHoldingADayFarAheadRecoversTheNextDay) {
-    playDays({{"2026-03-10", "", false}, {"2026-03-11", "", true}, {"2026-03-12", "", true}}, 47482);
+    playDays({{0, "2026-03-10", "", false}, {1, "2026-03-11", "", true}, {1, "2026-03-12", "", true}}, 47482);
 }
 
-// Each real day the clock is also set to New Year's Day of 2030 and back: one sign-in a real day, after one lost.
+// Each real day the clock is also set to New Year's Day of 2030 and back: one sign-in a real day, none lost.
 TEST(OfflineDayTest, TogglingTheDateStillSignsInOnceARealDay) {
-    playDays({{"2026-03-10", "", false},
-              {"2030-01-01", "", true},
-              {"2026-03-10", "", false},
-              {"2026-03-11", "", false},
-              {"2030-01-01", "", false},
-              {"2026-03-11", "", false},
-              {"2026-03-12", "", true},
-              {"2030-01-01", "", false},
-              {"2026-03-12", "", false},
-              {"2026-03-13", "", true},
-              {"2030-01-01", "", false}});
+    playDays({{0, "2026-03-10", "", false},
+              {0, "2030-01-01", "", false},
+              {0, "2026-03-10", "", false},
+              {1, "2026-03-11", "", true},
+              {0, "2030-01-01", "", false},
+              {0, "2026-03-11", "", false},
+              {1, "2026-03-12", "", true},
+              {0, "2030-01-01", "", false},
+              {0, "2026-03-12", "", false},
+              {1, "2026-03-13", "", true},
+              {0, "2030-01-01", "", false}});
 }
 
 TEST_F(TimeTest, ARealServiceGivesTheOffsetAndTheLocalDay) {

@@ -7,9 +7,14 @@ using Reward = LevelWordsManager::Reward;
 
 class DailyWordTest : public PlayerTest {
 protected:
-    /// As a launch on that day of January would find it.
+    /// As a launch on that day of January would find it, when real time has reached that day.
     static LevelWordsManager& launchOn(int day) {
+        const std::int64_t before = Clock::nowSeconds();
         setDate(2025, 1, day);
+        if (const std::int64_t later = Clock::nowSeconds() - before; later > 0) {
+            Clock::setManual(before);
+            Clock::advance(static_cast<double>(later));
+        }
         LevelWordsManager::getInstance()->init();
         return *LevelWordsManager::getInstance();
     }
@@ -47,17 +52,20 @@ TEST_F(DailyWordTest, ProgressAndTheTakenRewardLastOneDay) {
     EXPECT_FALSE(words.isRewardGet());
 }
 
-// Launches by date, with the letters collected so far: a clock set back, or forward to a day that it showed before,
-// keeps the word and its letters; a day once seen far ahead holds the next word back by one day at most.
+// Launches after the real days passed (`sleep`) and by date, with the letters collected so far: a clock set back or
+// forth, by a day, a few or to 2030, keeps the word and its letters; only a real day brings the next word.
 TEST_F(DailyWordTest, AClockSetBackOrForthKeepsTheLetters) {
     writeAsset("data/level_words.json", R"([{"word": "GO"}, {"word": "ON"}, {"word": "UP"}])");
     const struct {
-        int year, month, day;
+        int sleep, year, month, day;
         const char* word;
         int letters;
-    } launches[] = {{2025, 1, 5, "ON", 0}, {2025, 1, 4, "ON", 1}, {2025, 1, 5, "ON", 1}, {2025, 1, 6, "UP", 0},
-                    {2030, 1, 1, "GO", 0}, {2025, 1, 6, "GO", 1}, {2025, 1, 7, "GO", 1}, {2025, 1, 8, "ON", 0}};
+    } launches[] = {{0, 2025, 1, 5, "ON", 0}, {0, 2025, 1, 4, "ON", 1}, {0, 2025, 1, 5, "ON", 1},
+                    {1, 2025, 1, 6, "UP", 0}, {0, 2030, 1, 1, "UP", 1}, {0, 2025, 1, 6, "UP", 1},
+                    {0, 2025, 1, 3, "UP", 1}, {0, 2025, 1, 5, "UP", 1}, {1, 2025, 1, 7, "GO", 0},
+                    {1, 2025, 1, 8, "ON", 0}};
     for (const auto& launch : launches) {
+        sleepDays(launch.sleep);
         setDate(launch.year, launch.month, launch.day);
         LevelWordsManager& words = *LevelWordsManager::getInstance();
         words.init();

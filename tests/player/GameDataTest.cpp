@@ -224,7 +224,7 @@ TEST_F(PlayerTest, FreeCoinVideosRefillOnAnHourlyGrid) {
     EXPECT_EQ(data().getShenyuTime(), 3000);
 
     setDate(2039, 1, 1);
-    EXPECT_EQ(data().getShenyuTime(), 3600) << "a clock set back never leaves more than an hour";
+    EXPECT_EQ(data().getShenyuTime(), 3000) << "a clock set back changes nothing";
 }
 
 // The five videos spent, the date goes back and forward again: none comes back and the refill stays where it was,
@@ -245,22 +245,25 @@ TEST_F(PlayerTest, AClockSetBackAndForthBringsNoFreeCoinVideoBack) {
     EXPECT_EQ(data().getShowGoldAdNum(), 1);
 }
 
-// Between runs the first steps forward make up for a clock set back, up to two days: a clock back from far ahead
-// keeps the wait and holds the refills back by two days at most.
+// Runs after the real days passed (`sleep`) and by date: the videos come back with real time only, while a date set
+// back or forth, by a day, by three or to 2100, keeps the wait as it was.
 TEST(PlayerRestart, FreeCoinVideosKeepTheirWaitWhateverTheClockDoes) {
     const SmallPackage package;
     const TemporaryFolder save;
     const struct {
+        int sleep;
         const char* date;
         int videos, wait;
-    } runs[] = {{"2026-03-10", 5, 0},    {"2026-03-09", 0, 3600}, {"2026-03-10", 0, 3600},
-                {"2026-03-11", 5, 0},    {"2100-01-01", 5, 0},    {"2026-03-11", 0, 3600},
-                {"2026-03-12", 0, 3600}, {"2026-03-13", 0, 3600}, {"2026-03-14", 5, 0}};
+    } runs[] = {{0, "2026-03-10", 5, 0},    {0, "2026-03-09", 0, 3600}, {0, "2026-03-10", 0, 3600},
+                {1, "2026-03-11", 5, 0},    {0, "2100-01-01", 0, 3600}, {0, "2026-03-11", 0, 3600},
+                {0, "2026-03-08", 0, 3600}, {0, "2026-03-14", 0, 3600}, {0, "2026-03-11", 0, 3600},
+                {1, "2026-03-12", 5, 0}};
     for (const auto& run : runs) {
         playSession(
             save,
             [&](Driver&) {
                 GameData& data = *GameData::getInstance();
+                sleepDays(run.sleep);
                 Driver::setDate(run.date);
                 refillGoldAds();
                 EXPECT_EQ(data.getShowGoldAdNum(), run.videos) << run.date;
@@ -313,22 +316,23 @@ TEST_F(PlayerTest, DailyCountsResetOnceOnALaterDay) {
     data().setBigWinUseGoldCount(3);
     data().RefreshBigWinUseGoldCount();
     EXPECT_EQ(data().getBigWinUseGoldCount(), 3);
-    setDate(2025, 3, 11);
+    sleepDays(1);
     data().RefreshBigWinUseGoldCount();
     EXPECT_EQ(data().getBigWinUseGoldCount(), 0);
 }
 
-// Each day the player uses up the three coin spins. A clock set back gives none again and takes none away; one once
-// far ahead gives the day's spins once and holds the next real day's back by one day at most.
+// Each real day (`sleep`) the player uses up the three coin spins. A clock set back or forth, to 2030 or by a few
+// days, gives none again, takes none away and holds none back.
 TEST_F(PlayerTest, TheCoinSpinsOfADayComeBackOnceARealDay) {
     const struct {
-        int year, month, day;
+        int sleep, year, month, day;
         bool reset;
-    } days[] = {{2026, 3, 10, true},  {2026, 3, 9, false},  {2026, 3, 10, false}, {2026, 3, 11, true},
-                {2026, 3, 10, false}, {2026, 3, 11, false}, {2030, 1, 1, true},   {2026, 3, 11, false},
-                {2026, 3, 12, false}, {2030, 1, 1, false},  {2026, 3, 13, true},  {2026, 3, 12, false},
-                {2026, 3, 14, true}};
+    } days[] = {{0, 2026, 3, 10, true},  {0, 2026, 3, 9, false},  {0, 2026, 3, 10, false}, {1, 2026, 3, 11, true},
+                {0, 2026, 3, 10, false}, {0, 2026, 3, 11, false}, {0, 2030, 1, 1, false},  {0, 2026, 3, 11, false},
+                {1, 2026, 3, 12, true},  {0, 2030, 1, 1, false},  {0, 2026, 3, 9, false},  {0, 2026, 3, 11, false},
+                {0, 2026, 3, 12, false}, {1, 2026, 3, 13, true},  {0, 2026, 3, 12, false}, {1, 2026, 3, 14, true}};
     for (const auto& day : days) {
+        sleepDays(day.sleep);
         setDate(day.year, day.month, day.day);
         data().RefreshBigWinUseGoldCount();
         EXPECT_EQ(data().getBigWinUseGoldCount(), day.reset ? 0 : 3) << day.year << "-" << day.month << "-" << day.day;
@@ -342,9 +346,10 @@ TEST(PlayerRestart, CoinSpinsStampedFarAheadComeBackTheNextDay) {
     const SmallPackage package;
     const TemporaryFolder save;
     const struct {
+        int sleep;
         const char* date;
         int spinsUsed;
-    } runs[] = {{"2026-03-10", 3}, {"2026-03-11", 0}, {"2026-03-11", 0}};
+    } runs[] = {{0, "2026-03-10", 3}, {1, "2026-03-11", 0}, {0, "2026-03-11", 0}};
     playSession(
         save,
         [](Driver&) {
@@ -356,6 +361,7 @@ TEST(PlayerRestart, CoinSpinsStampedFarAheadComeBackTheNextDay) {
         playSession(
             save,
             [&](Driver&) {
+                sleepDays(run.sleep);
                 Driver::setDate(run.date);
                 GameData& data = *GameData::getInstance();
                 data.RefreshBigWinUseGoldCount();

@@ -207,7 +207,7 @@ TEST_F(SlotMachinesTest, PaidSpinsPayWhatTheReelsShowAndCoinsBuyThreeADay) {
     EXPECT_TRUE(banners.contains("SlotMachines/reward1.png"));
     EXPECT_GE(banners.size(), 3u);
 
-    Driver::setDate("2026-03-11");
+    sleepDays(1);
     open();
     spinWith("spGold");
     EXPECT_EQ(player->getBigWinUseGoldCount(), 1);

@@ -1,7 +1,13 @@
 #include "support/GameTest.h"
 
+#include <new>
+#include <system_error>
+
+#include <sys/mman.h>
+
 #include "app/MultiLanguageManager.h"
 #include "app/StringTable.h"
+#include "core/Clock.h"
 #include "core/Translation.h"
 
 namespace {
@@ -46,12 +52,34 @@ void GameTest::showScene(Scene* scene) {
     putOnStage(scene);
 }
 
+namespace {
+
+/// The device's start clock, which goes on from one session to the next as the driver's restarts keep it: memory
+/// that the child processes share.
+double& bootSecondsHandedOver() {
+    static double* shared = [] {
+        void* memory = mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
+        return new (memory) double(0);
+    }();
+    return *shared;
+}
+
+}  // namespace
+
+void sleepDays(double days) {
+    Clock::advance(days * 86400);
+}
+
 void playSession(const TemporaryFolder& folder, const std::function<void(Driver&)>& session, Settings settings) {
+    double& bootSeconds = bootSecondsHandedOver();
     const int status = runInChildProcess([&] {
         Runtime runtime(savingIn(folder, settings));
         Driver drive(runtime);
+        Clock::setManualBoot(bootSeconds);
         showEmptyScene(runtime.getSettings());
         session(drive);
+        bootSeconds = Clock::bootNow().seconds;
         expectNoBadAssets();
         return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
     });

@@ -34,4 +34,9 @@ protected:
 
 /// For tests of what survives a restart, which must not use GameTest: runs `session` as GameTest would, in a process
 /// of its own, on the save in `folder`.
+/// The device's start clock goes on from one session to the next, as it does between restarts of the game.
 void playSession(const TemporaryFolder& folder, const std::function<void(Driver&)>& session, Settings settings = {});
+
+/// The device away for that many days: its date and real time move on together, as `sleep` moves them for the
+/// driver. A date set alone is the clock set by hand.
+void sleepDays(double days);

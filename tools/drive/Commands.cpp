@@ -13,6 +13,7 @@
 #include "Monkey.h"
 #include "Runtime.h"
 #include "app/SavedValue.h"
+#include "core/Clock.h"
 #include "io/Audio.h"
 #include "io/Store.h"
 #include "scene/Director.h"
@@ -117,6 +118,9 @@ const Command kCommands[] = {
     {"tree", "", 0, 0, [](Call) { fmt::print("{}", Finder::describeTree()); }},
     {"shot", "FILE.png", 1, 1, [](Call c) { c.driver.shot(c[0]); }},
     {"date", "YYYY-MM-DD", 1, 1, [](Call c) { Driver::setDate(c[0]); }, kAnyTime},
+    // The device is away: the date and the real time both move on, and the game runs no frame meanwhile. A date alone
+    // is the clock set by hand, which real time does not follow.
+    {"sleep", "SECONDS", 1, 1, [](Call c) { Clock::advance(c.number(0)); }, kAnyTime},
     {"set", "KEY VALUE", 2, 2, [](Call c) { set(c, c[0], c[1]); }, kAnyTime},
     {"set-coins", "COUNT", 1, 1, [](Call c) { set(c, kCoinsKey, encodeSavedValue(c[0])); }, kAnyTime},
     {"get", "KEY", 1, 1, [](Call c) { fmt::print("{} {}\n", c[0], Store::getString(c[0])); }, kAnyTime},

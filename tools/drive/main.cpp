@@ -37,8 +37,9 @@ void reportFailure(const Driver& driver, const ScriptLine& line, const char* rea
 
 /// What a launch hands on to the next, through memory that the child processes share.
 struct Handover {
-    /// The clock, from each launch to the next.
+    /// The clock and the device's start clock, from each launch to the next: restarts are of the game, not the device.
     std::int64_t date = 0;
+    double bootSeconds = 0;
     /// Where a monkey was when the game quit under it, and how many of its inputs are left.
     std::size_t monkeyLine = 0;
     int monkeyInputsLeft = 0;
@@ -54,7 +55,10 @@ int playSession(std::span<const ScriptLine> lines, Settings settings, std::uint3
     }
     Runtime runtime(settings);
     Driver driver(runtime, seed);
-    if (handover.date != 0) Clock::setManual(handover.date);
+    if (handover.date != 0) {
+        Clock::setManual(handover.date);
+        Clock::setManualBoot(handover.bootSeconds);
+    }
 
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const ScriptLine& line = lines[index];
@@ -66,11 +70,12 @@ int playSession(std::span<const ScriptLine> lines, Settings settings, std::uint3
         } catch (const MonkeyRelaunch& relaunch) {
             fmt::print("{}: the game quit with {} monkey inputs left, and is launched again\n", line.place,
                        relaunch.inputsLeft);
-            handover = {Clock::nowSeconds(), index, relaunch.inputsLeft};
+            handover = {Clock::nowSeconds(), Clock::bootNow().seconds, index, relaunch.inputsLeft};
             return kRelaunch;
         }
     }
     handover.date = Clock::nowSeconds();
+    handover.bootSeconds = Clock::bootNow().seconds;
     return EXIT_SUCCESS;
 }
 
@@ -123,7 +128,9 @@ int main(int argc, char** argv) {
         "  option --NAME [VALUE]   a setting of tonvale, for this launch\n"
         "  restart                 quit, and launch again on the same save\n"
         "  include FILE\n"
-        "NODE is a name, a picture's path or a label's text; \"a > b\" is a b below an a, \"b#2\" the second b.");
+        "NODE is a name, a picture's path or a label's text; \"a > b\" is a b below an a, \"b#2\" the second b.\n"
+        "date sets the clock as a player would, and real time does not follow it; sleep is the device away:\n"
+        "the date and real time move on together, and no frame runs. Real time goes on across restarts.");
     CLI11_PARSE(app, argc, argv);
 
     try {
