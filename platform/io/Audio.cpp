@@ -160,7 +160,8 @@ void countHanded(void*, Uint8*, int bytes) {
 }
 
 /// Drivers that play through a sound server that can say where it is, and that write each buffer from the mixer's own
-/// thread once it has been mixed (SDL's PipeWire driver mixes on the server's thread, which must not wait for an answer).
+/// thread once it has been mixed (SDL's PipeWire driver mixes on the server's thread, which must not wait for an
+/// answer).
 bool isServed(const std::string& driver) {
     return driver == "pulseaudio";
 }
