@@ -212,17 +212,19 @@ bool openDevice(int frames) {
     audio.bufferFrames = frames;
     audio.driver = SDL_GetCurrentAudioDriver();
     Mix_AllocateChannels(kChannels);
+    // The mixer's thread asks the server after each buffer, so the asking is ready before the first and ends after
+    // the last (setting the post-mix waits for a buffer that is being mixed).
+    if (isServed(audio.driver)) SoundServer::start();
     Mix_SetPostMix(countHanded, nullptr);
     audio.device = findOpenDevice();
-    if (isServed(audio.driver)) SoundServer::start();
     setMusicVolume(getMusicVolume());
     setEffectsVolume(getEffectsVolume());
     return true;
 }
 
 void closeDevice() {
-    SoundServer::stop();
     Mix_SetPostMix(nullptr, nullptr);
+    SoundServer::stop();
     Mix_CloseAudio();
 }
 
