@@ -1,10 +1,15 @@
 #include "Window.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "Letterbox.h"
 #include "Runtime.h"
@@ -19,10 +24,13 @@ constexpr std::chrono::nanoseconds kFramePeriod(1'000'000'000 / 60);
 constexpr int kBackgroundWaitMillis = 100;
 /// After an input, every frame is drawn for this long.
 constexpr std::chrono::milliseconds kLivelyAfterInput(500);
-/// A screen left alone outside play is drawn every third frame: 20 a second keeps its drifting lights smooth, and
-/// under a software rasteriser it leaves the machine's cores to others.
-constexpr int kIdleFrameStride = 3;
+/// A screen left alone outside play is drawn every fourth frame: 15 a second still moves its drifting lights evenly, and
+/// under a software rasteriser, whose threads cost twice the work that they share, it leaves the machine's cores to
+/// others.
+constexpr int kIdleFrameStride = 4;
 constexpr const char* kIconPath = "icon.png";
+/// The turn on a core that the threads making a frame ask for.
+constexpr std::uint64_t kTurnNanoseconds = 300'000;
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -40,6 +48,26 @@ void chooseVideoDriver() {
     } else {
         throw std::runtime_error("cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY are unset)");
     }
+}
+
+/// A frame is made in a few short bursts (the update, the rasteriser's threads, the mixer's buffers), each due within
+/// milliseconds, while a busy machine runs other threads for whole turns of some milliseconds. So this thread, and
+/// every thread that it starts from here on (the sound's and the software rasteriser's among them), asks the scheduler
+/// for short turns: it then takes a core as soon as it wakes rather than at the end of another thread's turn. The share
+/// of the machine stays as it was, and any user may ask; a scheduler that does not know turns of its own ignores it.
+void askForShortTurns() {
+    struct Attributes {
+        std::uint32_t size = sizeof(Attributes);
+        std::uint32_t policy = SCHED_OTHER;
+        std::uint64_t flags = 0;
+        std::int32_t nice = 0;
+        std::uint32_t priority = 0;
+        std::uint64_t runtime = kTurnNanoseconds;
+        std::uint64_t deadline = 0;
+        std::uint64_t period = 0;
+    } attributes;
+    attributes.nice = getpriority(PRIO_PROCESS, 0);
+    syscall(SYS_sched_setattr, 0, &attributes, 0);
 }
 
 void startVideo() {
@@ -76,6 +104,7 @@ void handleKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 Window::Window(Runtime& runtime) : mRuntime(runtime) {
+    askForShortTurns();
     startVideo();
     mOpeningSize = runtime.getSettings().size.value_or(Letterbox::chooseWindowSize(freeScreenArea()));
     mSurface = Surface::open("Tonvale", mOpeningSize);

@@ -86,8 +86,9 @@ struct Handed {
     Time at;
     /// The last buffer's length: the device plays it while the next is mixed.
     double latency = 0;
-    /// Every buffer that the mixer has handed over, music or not, for the sound server's reports.
-    SoundServer::Handover mixed;
+    /// How many buffers the mixer has handed over, music or not, and when it handed the last.
+    long mixedCount = 0;
+    Time mixedAt;
     /// Buffers handed so late that the device is likely to have run dry, and the longest delay among them: how long
     /// after its time a buffer came.
     int lateBuffers = 0;
@@ -136,30 +137,33 @@ void countHanded(void*, Uint8*, int bytes) {
     const auto now = std::chrono::steady_clock::now();
     const bool isMusic = Mix_PlayingMusic() && !Mix_PausedMusic();
     const double seconds = static_cast<double>(bytes) / (kBytesPerFrame * kSampleRate);
-    const std::scoped_lock guard(handed().lock);
-    if (handed().mixed.count > kSettlingBuffers) {
-        const double lateness = std::chrono::duration<double>(now - handed().mixed.at).count() - seconds;
-        if (lateness > (kLateShare - 1) * seconds) {
-            ++handed().lateBuffers;
-            handed().longestLateness = std::max(handed().longestLateness, lateness);
+    {
+        const std::scoped_lock guard(handed().lock);
+        Handed& device = handed();
+        if (device.mixedCount > kSettlingBuffers) {
+            const double lateness = std::chrono::duration<double>(now - device.mixedAt).count() - seconds;
+            if (lateness > (kLateShare - 1) * seconds) {
+                ++device.lateBuffers;
+                device.longestLateness = std::max(device.longestLateness, lateness);
+            }
+        }
+        ++device.mixedCount;
+        device.mixedAt = now;
+        if (isMusic) {
+            device.end += seconds;
+            device.latency = seconds;
+            device.hasStarted = true;
+            device.at = now;
         }
     }
-    handed().mixed = {handed().mixed.count + 1, now};
-    if (!isMusic) return;
-    handed().end += seconds;
-    handed().latency = seconds;
-    handed().hasStarted = true;
-    handed().at = now;
+    SoundServer::afterMixing(seconds, now);
 }
 
-SoundServer::Handover lastHandover() {
-    const std::scoped_lock guard(handed().lock);
-    return handed().mixed;
-}
-
-/// Drivers that play through a sound server that can say where it is.
+/// Drivers that play through a sound server that can say where it is, and that write each buffer from the mixer's own
+/// thread once it has been mixed (SDL's PipeWire driver mixes on the server's thread, which must not wait for an
+/// answer).
 bool isServed(const std::string& driver) {
-    return driver == "pulseaudio" || driver == "pipewire";
+    return driver == "pulseaudio";
 }
 
 int toMixerVolume(float volume) {
@@ -199,7 +203,7 @@ bool openDevice(int frames) {
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, frames, nullptr, 0) != 0) return false;
     {
         const std::scoped_lock guard(handed().lock);
-        handed().mixed = {};
+        handed().mixedCount = 0;
         handed().lateBuffers = 0;
         handed().longestLateness = 0;
     }
@@ -208,17 +212,19 @@ bool openDevice(int frames) {
     audio.bufferFrames = frames;
     audio.driver = SDL_GetCurrentAudioDriver();
     Mix_AllocateChannels(kChannels);
+    // The mixer's thread asks the server after each buffer, so the asking is ready before the first and ends after
+    // the last (setting the post-mix waits for a buffer that is being mixed).
+    if (isServed(audio.driver)) SoundServer::start();
     Mix_SetPostMix(countHanded, nullptr);
     audio.device = findOpenDevice();
-    if (isServed(audio.driver)) SoundServer::start(lastHandover);
     setMusicVolume(getMusicVolume());
     setEffectsVolume(getEffectsVolume());
     return true;
 }
 
 void closeDevice() {
-    SoundServer::stop();
     Mix_SetPostMix(nullptr, nullptr);
+    SoundServer::stop();
     Mix_CloseAudio();
 }
 
@@ -357,7 +363,8 @@ std::optional<double> getMusicHeardPosition() {
     if (now - device.at > kDeviceSilence) return {};
     if (!device.hasStarted) return device.end;
     // Between buffers the listener hears on at the pace of real time, up to the end of what has been handed. A sound
-    // server says how far behind a buffer it is heard; elsewhere the device plays one buffer while the next is mixed.
+    // server says how far behind its mixing a buffer is heard; elsewhere the device plays one buffer while the next is
+    // mixed.
     const double since = std::chrono::duration<double>(now - device.at).count();
     return std::min(device.end - served.value_or(device.latency) + since, device.end);
 }

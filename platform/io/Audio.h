@@ -31,10 +31,10 @@ const std::string& getMusicPath();
 /// In seconds.
 double getMusicPosition();
 void setMusicPosition(double seconds);
-/// Where the music is heard now, in seconds: what has been handed to the device, less the sound server's queue and its
-/// output's latency where a server says them, else less the device's buffer. Until the
-/// device has taken the track's first buffer (or the first after a seek) it stays where the track starts. Empty without
-/// a sound device, while no music plays and once the device has taken nothing for half a second.
+/// Where the music is heard now, in seconds: what has been mixed, less the last buffer and the sound server's queue and
+/// its output's latency where a server says them, else less the device's buffer. Until the device has taken the
+/// track's first buffer (or the first after a seek) it stays where the track starts. Empty without a sound device,
+/// while no music plays and once the device has taken nothing for half a second.
 std::optional<double> getMusicHeardPosition();
 /// From 0 to 1; kept between tracks.
 float getMusicVolume();

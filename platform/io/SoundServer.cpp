@@ -1,6 +1,7 @@
 #include "io/SoundServer.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -17,7 +18,9 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr pa_usec_t kAskEvery = 200'000;
+constexpr std::chrono::milliseconds kAskEvery(200);
+/// The mixer's thread waits no longer than this for an answer: the server's queue holds several times as much.
+constexpr std::chrono::milliseconds kLongestWait(2);
 /// About two seconds of reports.
 constexpr std::size_t kReports = 9;
 /// A new stream on an idle server waits about two seconds before the output takes more of it; no game could keep time
@@ -27,14 +30,19 @@ constexpr double kLongestDepth = 0.5;
 struct Asker {
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
-    std::function<Handover()> lastHandover;
     std::string processId = std::to_string(getpid());
-    // Of the question that is on its way; only the asking thread uses them.
-    bool isAsking = false;
-    Handover asked;
-    Steady::time_point askedAt;
+    /// Only the mixer's thread uses it.
+    Steady::time_point lastAsked;
 
     std::mutex lock;
+    std::condition_variable answered;
+    // Of the question on its way, under the lock. An answer that comes after the mixer's thread stopped waiting is
+    // dropped: the driver may have written since.
+    bool isAsking = false;
+    bool isWaiting = false;
+    Steady::time_point askedAt;
+    /// The server's queue and output latency, and when it looked.
+    std::optional<std::pair<double, Steady::time_point>> answer;
     std::deque<double> reports;
 };
 
@@ -43,44 +51,25 @@ Asker*& asker() {
     return instance;
 }
 
-void keep(Asker& self, double depth) {
-    const std::scoped_lock guard(self.lock);
-    self.reports.push_back(depth);
-    if (self.reports.size() > kReports) self.reports.pop_front();
-}
-
 void onStream(pa_context*, const pa_sink_input_info* info, int isLast, void* data) {
     auto& self = *static_cast<Asker*>(data);
+    const std::scoped_lock guard(self.lock);
     if (isLast) {
         self.isAsking = false;
+        self.answered.notify_all();
         return;
     }
-    if (!info || info->corked || !info->proplist) return;
+    if (!info || info->corked || !info->proplist || !self.isWaiting) return;
     const char* process = pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_PROCESS_ID);
     if (!process || self.processId != process) return;
-
-    const Steady::time_point repliedAt = Steady::now();
-    const Handover now = self.lastHandover();
-    if (now.count != self.asked.count || now.count == 0) return;
     // The server looked at its queue somewhere between the question and the answer.
-    const Steady::time_point lookedAt = self.askedAt + (repliedAt - self.askedAt) / 2;
-    const double queued = static_cast<double>(info->buffer_usec + info->sink_usec) / 1e6;
-    const double depth = queued + std::chrono::duration<double>(lookedAt - now.at).count();
-    if (depth < kLongestDepth) keep(self, depth);
+    const Steady::time_point lookedAt = self.askedAt + (Steady::now() - self.askedAt) / 2;
+    self.answer = {static_cast<double>(info->buffer_usec + info->sink_usec) / 1e6, lookedAt};
 }
 
-void ask(pa_mainloop_api* api, pa_time_event* timer, const struct timeval*, void* data) {
-    auto& self = *static_cast<Asker*>(data);
-    if (!self.isAsking && pa_context_get_state(self.context) == PA_CONTEXT_READY) {
-        self.asked = self.lastHandover();
-        self.askedAt = Steady::now();
-        if (pa_operation* asking = pa_context_get_sink_input_info_list(self.context, onStream, &self)) {
-            self.isAsking = true;
-            pa_operation_unref(asking);
-        }
-    }
-    struct timeval next;
-    api->time_restart(timer, pa_timeval_add(pa_gettimeofday(&next), kAskEvery));
+void keep(Asker& self, double depth) {
+    self.reports.push_back(depth);
+    if (self.reports.size() > kReports) self.reports.pop_front();
 }
 
 void onState(pa_context* context, void* data) {
@@ -89,11 +78,29 @@ void onState(pa_context* context, void* data) {
         // A server that has gone says nothing of the next.
         const std::scoped_lock guard(self.lock);
         self.reports.clear();
+        self.isAsking = false;
+        self.answered.notify_all();
     }
-    if (pa_context_get_state(context) != PA_CONTEXT_READY) return;
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(self.loop);
-    struct timeval first;
-    api->time_new(api, pa_gettimeofday(&first), ask, &self);
+}
+
+/// Sends the question; false when it could not be.
+bool ask(Asker& self) {
+    pa_threaded_mainloop_lock(self.loop);
+    bool isAsked = false;
+    if (pa_context_get_state(self.context) == PA_CONTEXT_READY) {
+        {
+            const std::scoped_lock guard(self.lock);
+            self.isAsking = self.isWaiting = true;
+            self.answer.reset();
+            self.askedAt = Steady::now();
+        }
+        if (pa_operation* asking = pa_context_get_sink_input_info_list(self.context, onStream, &self)) {
+            pa_operation_unref(asking);
+            isAsked = true;
+        }
+    }
+    pa_threaded_mainloop_unlock(self.loop);
+    return isAsked;
 }
 
 double medianOf(std::vector<double> reports) {
@@ -104,10 +111,9 @@ double medianOf(std::vector<double> reports) {
 
 }  // namespace
 
-void start(std::function<Handover()> lastHandover) {
+void start() {
     if (asker()) return;
     auto self = std::make_unique<Asker>();
-    self->lastHandover = std::move(lastHandover);
     self->loop = pa_threaded_mainloop_new();
     if (!self->loop) return;
     self->context = pa_context_new(pa_threaded_mainloop_get_api(self->loop), "Tonvale latency");
@@ -134,6 +140,25 @@ void stop() {
     pa_context_unref(self->context);
     pa_threaded_mainloop_free(self->loop);
     delete self;
+}
+
+void afterMixing(double seconds, Steady::time_point mixedAt) {
+    Asker* self = asker();
+    if (!self || mixedAt - self->lastAsked < kAskEvery) return;
+    {
+        // An unanswered question is not asked again.
+        const std::scoped_lock guard(self->lock);
+        if (self->isAsking) return;
+    }
+    self->lastAsked = mixedAt;
+    if (!ask(*self)) return;
+    std::unique_lock guard(self->lock);
+    self->answered.wait_for(guard, kLongestWait, [self] { return !self->isAsking; });
+    self->isWaiting = false;
+    if (!self->answer) return;
+    const auto [queued, lookedAt] = *self->answer;
+    const double depth = seconds + queued + std::chrono::duration<double>(lookedAt - mixedAt).count();
+    if (depth < kLongestDepth) keep(*self, depth);
 }
 
 std::optional<double> getDepthSeconds() {

@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include "core/Log.h"
+#include "render/Coverage.h"
 
 struct UploadedTexture {
     ~UploadedTexture() {
@@ -16,6 +17,7 @@ struct UploadedTexture {
     std::weak_ptr<char> context;
     GLuint name = 0;
     bool opaque = false;
+    Coverage coverage;
     bool hasMipmaps = false;
     bool usesMipmaps = false;
 };
@@ -191,6 +193,7 @@ UploadedTexture& Renderer::upload(Texture& texture) {
     texture.mUploaded->context = mLife;
     texture.mUploaded->name = createTexture(image.width, image.height, image.pixels.data());
     texture.mUploaded->opaque = image.isOpaque();
+    if (!texture.mUploaded->opaque) texture.mUploaded->coverage = Coverage::of(image);
     return *texture.mUploaded;
 }
 
@@ -220,25 +223,50 @@ void Renderer::draw(const DrawList& list, Size target, const Rect& viewport, Col
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    const std::span vertices = list.getVertices();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    for (auto batch = covered ? cover.base() - 1 : batches.begin(); batch != batches.end(); ++batch) {
+    const auto first = covered ? cover.base() - 1 : batches.begin();
+    const std::vector<Range> ranges = layOut(list, first);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(DrawList::Vertex)),
+                 mVertices.data(), GL_STREAM_DRAW);
+    for (auto batch = first; batch != batches.end(); ++batch) {
         if (batch->clip != clip) applyClip(clip = batch->clip, list.getView(), viewport);
-        drawBatch(*batch, list.getView());
+        drawBatch(*batch, ranges[static_cast<std::size_t>(batch - first)], list.getView());
     }
+}
+
+std::vector<Renderer::Range> Renderer::layOut(const DrawList& list,
+                                              std::vector<DrawList::Batch>::const_iterator first) {
+    const std::span vertices = list.getVertices();
+    std::vector<Range> ranges;
+    mVertices.clear();
+    for (auto batch = first; batch != list.getBatches().end(); ++batch) {
+        const int start = static_cast<int>(mVertices.size());
+        const std::span own = vertices.subspan(static_cast<std::size_t>(batch->firstVertex),
+                                               static_cast<std::size_t>(batch->vertexCount));
+        // A shape's quads mark all that they cover, and a small picture's smaller versions reach across cells.
+        const Coverage* coverage = batch->texture && batch->clip.writtenBit == 0 && !batch->shrunk
+                                       ? &upload(*batch->texture).coverage
+                                       : nullptr;
+        if (!coverage || coverage->isWhole() || own.size() % 6 != 0) {
+            mVertices.insert(mVertices.end(), own.begin(), own.end());
+        } else {
+            for (std::size_t quad = 0; quad < own.size(); quad += 6) coverage->split(own.subspan(quad, 6), mVertices);
+        }
+        ranges.push_back({start, static_cast<int>(mVertices.size()) - start});
+    }
+    return ranges;
 }
 
 void Renderer::finish() {
     glFinish();
 }
 
-void Renderer::drawBatch(const DrawList::Batch& batch, Size view) {
+void Renderer::drawBatch(const DrawList::Batch& batch, Range range, Size view) {
     if (batch.clearsWrittenBit) glClear(GL_STENCIL_BUFFER_BIT);
-    if (batch.vertexCount == 0) return;
+    if (range.count == 0) return;
     useProgram(batch, view);
     if (batch.texture) bindTexture(batch);
     setEnabled(GL_BLEND, batch.clip.writtenBit == 0 && !isOpaque(batch));
-    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    glDrawArrays(GL_TRIANGLES, range.first, range.count);
 }
 
 void Renderer::useProgram(const DrawList::Batch& batch, Size view) {

@@ -1,9 +1,11 @@
 // The OpenGL ES 2 back end. It often runs on a software rasteriser, where every pixel counts: opaque pictures are not
-// blended, and neither a clear nor anything else is drawn beneath one that fills the view.
+// blended, neither a clear nor anything else is drawn beneath one that fills the view, and a mostly empty picture is
+// drawn only where it shows something (render/Coverage.h).
 #pragma once
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "render/DrawList.h"
 
@@ -34,14 +36,23 @@ private:
         int alphaThreshold = -1;
     };
 
+    /// Of the vertices that are drawn.
+    struct Range {
+        int first = 0;
+        int count = 0;
+    };
+
     bool isOpaque(const DrawList::Batch& batch);
-    void drawBatch(const DrawList::Batch& batch, Size view);
+    /// Fills mVertices with what the batches from `first` on draw, and says where each batch's lie.
+    std::vector<Range> layOut(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
+    void drawBatch(const DrawList::Batch& batch, Range range, Size view);
     void useProgram(const DrawList::Batch& batch, Size view);
     void bindTexture(const DrawList::Batch& batch);
 
     /// By the features that each has; compiled at first use.
     std::array<Program, 8> mPrograms;
     unsigned mVertexBuffer = 0;
+    std::vector<DrawList::Vertex> mVertices;
     bool mCanMipmap = false;
     /// Tells textures that outlive the context not to touch it.
     std::shared_ptr<char> mLife = std::make_shared<char>();

@@ -62,10 +62,9 @@ TEST_F(SoundServerTest, SaysHowFarBehindTheMixerItPlays) {
         depth = SoundServer::getDepthSeconds();
     }
     ASSERT_TRUE(depth);
-    // About the mixer's last buffer, which the server takes while the next is mixed, and the server's queue and output
-    // behind it.
+    // The buffer just mixed, all of it still to be written, and the server's queue and output behind it.
     const double buffer = Audio::getBufferFrames() / 44100.0;
-    EXPECT_GT(*depth, buffer / 2);
+    EXPECT_GT(*depth, buffer);
     EXPECT_LT(*depth, buffer + 0.1);
 }
 

@@ -33,20 +33,11 @@ double Recording::startNear(double seconds, double reach) const {
     std::vector<double> starts;
     for (const Mark& mark : marks) {
         const double end = static_cast<double>(mark.count) / kRate;
-        if (end >= kSettleSeconds && std::abs(end - seconds) <= reach) starts.push_back(mark.monitored - end);
+        if (end >= kSettleSeconds && std::abs(end - seconds) <= reach) starts.push_back(mark.played - end);
     }
     if (starts.empty()) throw std::runtime_error("that sample was not recorded");
     std::ranges::nth_element(starts, starts.begin() + starts.size() / 2);
-    return starts[starts.size() / 2] + outputLatencyNear(seconds, reach);
-}
-
-double Recording::outputLatencyNear(double seconds, double reach) const {
-    double latency = 0;
-    for (const Mark& mark : marks) {
-        const double end = static_cast<double>(mark.count) / kRate;
-        if (end >= kSettleSeconds && std::abs(end - seconds) <= reach) latency = std::max(latency, mark.outputLatency);
-    }
-    return latency;
+    return starts[starts.size() / 2];
 }
 
 double Recording::timeOf(double index) const {
@@ -180,7 +171,7 @@ public:
         return true;
     }
 
-    /// How long ago the next sample to be read reached the monitor, in seconds.
+    /// How long ago the next sample to be read was played, in seconds; below 0 while it is still to be played.
     std::optional<double> recordingLatency() const {
         pa_usec_t latency = 0;
         int negative = 0;

@@ -13,9 +13,9 @@
 
 #include "Process.h"
 
-/// What the output played: mono samples, and the real time at which each was played. The server says when: the
-/// recording's latency gives when each read's samples reached the output's monitor, which is as soon as the output
-/// took them to play, and the output's own latency how long it then held them.
+/// What the output played: mono samples, and the real time at which each was played. The server says when: a monitor's
+/// latency is its output's, negated (the monitor has a sample as soon as the output takes it, which is that long
+/// before the output plays it), so the recording's latency places each read's samples when the output played them.
 struct Recording {
     static constexpr int kRate = 44100;
     /// The reads of the first moments come in a burst, and tell nothing of when their samples were played.
@@ -24,9 +24,9 @@ struct Recording {
     struct Mark {
         /// Of samples read so far.
         std::size_t count;
-        /// When the next sample reached the monitor, in seconds of the steady clock.
-        double monitored;
-        /// The output's latency as the server reported it last, in seconds.
+        /// When the next sample was played, in seconds of the steady clock.
+        double played;
+        /// The output's latency as the server reported it last, in seconds: for the verbose report.
         double outputLatency;
     };
 
@@ -42,9 +42,6 @@ struct Recording {
 private:
     /// When the sample at index 0 was played, by the reads whose ends lie within `reach` seconds of `seconds`.
     double startNear(double seconds, double reach) const;
-    /// The output plays what it takes this long after, as it says right after it has taken a block: the most that it
-    /// reported within `reach` seconds of `seconds`.
-    double outputLatencyNear(double seconds, double reach) const;
 };
 
 class NullSink {
