@@ -24,8 +24,8 @@ constexpr std::chrono::nanoseconds kFramePeriod(1'000'000'000 / 60);
 constexpr int kBackgroundWaitMillis = 100;
 /// After an input, every frame is drawn for this long.
 constexpr std::chrono::milliseconds kLivelyAfterInput(500);
-/// A screen left alone outside play is drawn every fourth frame: 15 a second still moves its drifting lights evenly, and
-/// under a software rasteriser, whose threads cost twice the work that they share, it leaves the machine's cores to
+/// A screen left alone outside play is drawn every fourth frame: 15 a second still moves its drifting lights evenly,
+/// and under a software rasteriser, whose threads cost twice the work that they share, it leaves the machine's cores to
 /// others.
 constexpr int kIdleFrameStride = 4;
 constexpr const char* kIconPath = "icon.png";
@@ -56,6 +56,8 @@ void chooseVideoDriver() {
 /// for short turns: it then takes a core as soon as it wakes rather than at the end of another thread's turn. The share
 /// of the machine stays as it was, and any user may ask; a scheduler that does not know turns of its own ignores it.
 void askForShortTurns() {
+    // A game started as a batch or idle job stays one.
+    if (sched_getscheduler(0) != SCHED_OTHER) return;
     struct Attributes {
         std::uint32_t size = sizeof(Attributes);
         std::uint32_t policy = SCHED_OTHER;
@@ -66,6 +68,7 @@ void askForShortTurns() {
         std::uint64_t deadline = 0;
         std::uint64_t period = 0;
     } attributes;
+    // This thread's nice value, which a player may have raised.
     attributes.nice = getpriority(PRIO_PROCESS, 0);
     syscall(SYS_sched_setattr, 0, &attributes, 0);
 }
