@@ -25,17 +25,21 @@ public:
     }
 
     /// `step` runs once, just before SQLite opens a file whose name ends with `suffix`.
-    void beforeOpening(std::string suffix, std::function<void()> step) { mOpening = {std::move(suffix), step}; }
-    /// `step` runs once, just before SQLite next writes to a file of that name that it opened through this hook.
-    void beforeWriting(std::string suffix, std::function<void()> step) { mWriting = {std::move(suffix), step}; }
+    void beforeOpening(std::string suffix, std::function<void()> step) { mOpening = {std::move(suffix), step, 0}; }
+    /// `step` runs once, just before SQLite writes to a file of that name that it opened through this hook, after it
+    /// has written to it `skipped` times.
+    void beforeWriting(std::string suffix, std::function<void()> step, int skipped = 0) {
+        mWriting = {std::move(suffix), step, skipped};
+    }
 
 private:
     struct Moment {
         std::string suffix;
         std::function<void()> step;
+        int skipped = 0;
 
         void runFor(const std::string& name) {
-            if (step && name.ends_with(suffix)) std::exchange(step, nullptr)();
+            if (step && name.ends_with(suffix) && skipped-- == 0) std::exchange(step, nullptr)();
         }
     };
     struct File {

@@ -109,6 +109,47 @@ TEST_F(Save, AKillAtAnyMomentLeavesOneWholeFrame) {
     EXPECT_FALSE(Files::exists(file + ".damaged"));
 }
 
+TEST_F(Save, AKillWhileTheLogIsFoldedIntoTheFileStillPlaysTheLog) {
+    constexpr int kKeys = 40;
+    const struct {
+        const char* when;
+        int writesBefore;
+        int quitAfter;
+    } kills[] = {
+        {"at a fold's first write", 0, 0},
+        {"within a fold", 3, 0},
+        {"within the fold of the quit", 3, 5},
+    };
+    saveCoins(1);
+    for (const auto& [when, writesBefore, quitAfter] : kills) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(runInChildProcess([&] {
+                      SqliteHook hook;
+                      Store::open(folder.path());
+                      hook.beforeWriting(
+                          "save.db", [] { std::raise(SIGKILL); }, writesBefore);
+                      for (int frame = 1;; ++frame) {
+                          for (int key = 0; key < kKeys; ++key) {
+                              Store::setString(std::to_string(key), fmt::format("{:<300}", frame));
+                          }
+                          Store::setInt("frame", frame);
+                          Store::commit();
+                          if (frame == quitAfter) break;
+                      }
+                      Store::close();
+                      return 0;
+                  }),
+                  128 + SIGKILL);
+
+        Store::open(folder.path());
+        const int frame = Store::getInt("frame");
+        EXPECT_TRUE(quitAfter ? frame == quitAfter : frame > 100) << frame;
+        for (int key = 0; key < kKeys; ++key) ASSERT_EQ(Store::getInt(std::to_string(key)), frame);
+        Store::close();
+        EXPECT_FALSE(Files::exists(file + ".damaged") || Files::exists(file + ".stale-wal"));
+    }
+}
+
 TEST_F(Save, ABackupRestoredAloneAfterACrashComesBackAsItWasAndTheLogIsKeptAside) {
     const auto fill = [](int value) {
         for (int key = 0; key < 200; ++key) Store::setString(fmt::format("row{}", key), fmt::format("{:<300}", value));
