@@ -135,7 +135,7 @@ SaveFile::Values SaveFile::load() {
     if (mReadOnly.empty()) {
         rememberWhatWasWritten();
         // A record of another file would set this one's log aside.
-        if (!keepRecord(false)) forgetRecord();
+        if (!keepRecord(false, true)) forgetRecord();
     }
     return values;
 }
@@ -230,7 +230,10 @@ void SaveFile::moveAside() {
 void SaveFile::setAsideAStaleLog() {
     mRecord = LogOwner::read(mLock.descriptor());
     const std::string log = mPath + "-wal";
-    if (Files::size(log) <= 0 || !mRecord || LogOwner::owns(*mRecord, OwnFiles::identify(mPath))) return;
+    if (Files::size(log) <= 0 || !mRecord ||
+        !LogOwner::isStale(*mRecord, OwnFiles::identify(mPath), OwnFiles::identify(log))) {
+        return;
+    }
 
     std::string aside = mPath + ".stale";
     for (int copy = 2; Files::exists(aside + "-wal") || Files::exists(aside + "-shm"); ++copy) {
@@ -253,6 +256,7 @@ std::string SaveFile::save(const Values& values, const std::set<std::string>& ch
     if (namesHeldFile(true)) mWrittenLog = OwnFiles::identify(mPath + "-wal");
     // A file put in the save's place or written over while the commit wrote its log: that log is no longer the file's.
     if (!isSaveAsWritten()) return letGo();
+    keepRecord(false, false);
     if (failure.empty() && mLogFrames >= kFoldFrames) fold();
     return failure;
 }
@@ -264,7 +268,7 @@ bool SaveFile::close() {
             return false;
         }
         // Closing folds the log into the file, unless the fold cannot be recorded: the next start then plays the log.
-        if (!keepRecord(true)) sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (!keepRecord(true, true)) sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     mDatabase.reset();
     return true;
@@ -293,10 +297,10 @@ std::string SaveFile::write(const Values& values, const std::set<std::string>& c
 }
 
 void SaveFile::fold() {
-    if (!keepRecord(true)) return;
+    if (!keepRecord(true, true)) return;
     sqlite3_wal_checkpoint_v2(mDatabase.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     rememberWhatWasWritten();
-    keepRecord(false);
+    keepRecord(false, true);
 }
 
 void SaveFile::rememberWhatWasWritten() {
@@ -304,16 +308,16 @@ void SaveFile::rememberWhatWasWritten() {
     mWrittenLog = OwnFiles::identify(mPath + "-wal");
 }
 
-bool SaveFile::keepRecord(bool folding) {
+bool SaveFile::keepRecord(bool folding, bool durable) {
     if (!mWritten) return false;
-    const LogOwner::Record record{.save = *mWritten, .folding = folding};
-    if (record != mRecord && !LogOwner::write(mLock.descriptor(), record)) return false;
+    const LogOwner::Record record{.save = *mWritten, .log = mWrittenLog, .folding = folding};
+    if ((durable || record != mRecord) && !LogOwner::write(mLock.descriptor(), record, durable)) return false;
     mRecord = record;
     return true;
 }
 
 void SaveFile::forgetRecord() {
-    if (LogOwner::write(mLock.descriptor(), std::nullopt)) mRecord.reset();
+    if (LogOwner::write(mLock.descriptor(), std::nullopt, true)) mRecord.reset();
 }
 
 bool SaveFile::namesHeldFile(bool log) const {

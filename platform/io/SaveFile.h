@@ -73,8 +73,8 @@ private:
     std::string write(const Values& values, const std::set<std::string>& changed);
     void fold();
     void rememberWhatWasWritten();
-    /// Records which file the log is written on, when that changed; false when it could not.
-    bool keepRecord(bool folding);
+    /// Records the log and the file that it is written on; false when it could not.
+    bool keepRecord(bool folding, bool durable);
     void forgetRecord();
     /// Whether the save's name, or its log's, still names the file that SQLite holds open.
     bool namesHeldFile(bool log) const;

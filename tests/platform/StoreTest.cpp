@@ -150,21 +150,24 @@ TEST_F(Save, AKillWhileTheLogIsFoldedIntoTheFileStillPlaysTheLog) {
     }
 }
 
-TEST_F(Save, ABackupRestoredAloneAfterACrashComesBackAsItWasAndTheLogIsKeptAside) {
+TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIsKeptAside) {
     const auto fill = [](int value) {
         for (int key = 0; key < 200; ++key) Store::setString(fmt::format("row{}", key), fmt::format("{:<300}", value));
     };
+    const std::string snapshot = folder.path() + "snapshot.db";
+    enum Restore { nothing, copiedOver, movedOver, movedOverWithItsLog };
     const struct {
         const char* how;
-        void (Save::*restore)(const std::string&);
+        Restore restore;
         bool older;
         int coins;
     } cases[] = {
-        {"nothing restored: the log is the save's own", nullptr, false, 1100},
-        {"a backup of the same day, copied over", &Save::copyOver, false, 1000},
-        {"a backup of the same day, moved over", &Save::moveOver, false, 1000},
-        {"an older backup, copied over", &Save::copyOver, true, 1000},
-        {"an older backup, moved over", &Save::moveOver, true, 1000},
+        {"nothing restored: the log is the save's own", nothing, false, 1100},
+        {"a backup of the same day, copied over", copiedOver, false, 1000},
+        {"a backup of the same day, moved over", movedOver, false, 1000},
+        {"an older backup, copied over", copiedOver, true, 1000},
+        {"an older backup, moved over", movedOver, true, 1000},
+        {"a backup of the file and its log, taken while the game ran", movedOverWithItsLog, true, 1050},
     };
     for (const auto& [how, restore, older, coins] : cases) {
         SCOPED_TRACE(how);
@@ -179,6 +182,10 @@ TEST_F(Save, ABackupRestoredAloneAfterACrashComesBackAsItWasAndTheLogIsKeptAside
         }
         ASSERT_EQ(runInChildProcess([&] {
                       Store::open(folder.path());
+                      Store::setInt("coins", 1050);
+                      Store::commit();
+                      Files::write(snapshot, *Files::read(file));
+                      Files::write(snapshot + "-wal", *Files::read(file + "-wal"));
                       if (older) fill(2);
                       Store::setInt("coins", 1100);
                       Store::commit();
@@ -188,14 +195,20 @@ TEST_F(Save, ABackupRestoredAloneAfterACrashComesBackAsItWasAndTheLogIsKeptAside
                   128 + SIGKILL);
         const auto log = Files::read(file + "-wal");
         ASSERT_TRUE(log);
-        if (restore) (this->*restore)(backup);
+        if (restore == copiedOver) copyOver(backup);
+        if (restore == movedOver) moveOver(backup);
+        if (restore == movedOverWithItsLog) {
+            Files::rename(snapshot, file);
+            Files::rename(snapshot + "-wal", file + "-wal");
+        }
+        const bool isStale = restore == copiedOver || restore == movedOver;
 
         testing::internal::CaptureStderr();
         EXPECT_EQ(savedCoins(), coins);
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(Files::exists(file + ".damaged"));
-        EXPECT_TRUE(Files::read(file + ".stale-wal") == (restore ? log : std::nullopt)) << "kept as it was";
-        EXPECT_EQ(told.find("as when a backup is restored") != std::string::npos, restore != nullptr) << told;
+        EXPECT_TRUE(Files::read(file + ".stale-wal") == (isStale ? log : std::nullopt)) << "kept as it was";
+        EXPECT_EQ(told.find("as when a backup is restored") != std::string::npos, isStale) << told;
         Store::setInt("coins", 1200);
         ASSERT_TRUE(Store::close());
         EXPECT_EQ(savedCoins(), 1200);
