@@ -15,6 +15,7 @@ public:
         current() = this;
         mHooked.zName = "hooked";
         mHooked.xOpen = &open;
+        mHooked.xFullPathname = &fullPathname;
         sqlite3_vfs_register(&mHooked, 1);
     }
     SqliteHook(const SqliteHook&) = delete;
@@ -24,7 +25,7 @@ public:
         current() = nullptr;
     }
 
-    /// `step` runs once, just before SQLite opens a file whose name ends with `suffix`.
+    /// `step` runs once, just before SQLite looks for or opens a file whose name ends with `suffix`.
     void beforeOpening(std::string suffix, std::function<void()> step) { mOpening = {std::move(suffix), step, 0}; }
     /// `step` runs once, just before SQLite writes to a file of that name that it opened through this hook, after it
     /// has written to it `skipped` times.
@@ -63,6 +64,12 @@ private:
         entry.hooked.xWrite = &write;
         file->pMethods = &entry.hooked;
         return status;
+    }
+
+    static int fullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
+        SqliteHook& hook = *current();
+        hook.mOpening.runFor(name);
+        return hook.mReal->xFullPathname(hook.mReal, name, size, out);
     }
 
     static int write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
