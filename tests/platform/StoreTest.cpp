@@ -106,7 +106,7 @@ TEST_F(Save, AKillAtAnyMomentLeavesOneWholeFrame) {
         Store::close();
     }
     EXPECT_GT(lastFrame, 0);
-    EXPECT_FALSE(Files::exists(file + ".damaged"));
+    EXPECT_FALSE(Files::exists(file + ".damaged") || Files::exists(file + ".stale-wal"));
 }
 
 TEST_F(Save, AKillWhileTheLogIsFoldedIntoTheFileStillPlaysTheLog) {
