@@ -155,7 +155,7 @@ TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIs
         for (int key = 0; key < 200; ++key) Store::setString(fmt::format("row{}", key), fmt::format("{:<300}", value));
     };
     const std::string snapshot = folder.path() + "snapshot.db";
-    enum Restore { nothing, copiedOver, movedOver, movedOverWithItsLog };
+    enum Restore { nothing, hardLinked, copiedOver, movedOver, movedOverWithItsLog };
     const struct {
         const char* how;
         Restore restore;
@@ -163,6 +163,7 @@ TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIs
         int coins;
     } cases[] = {
         {"nothing restored: the log is the save's own", nothing, false, 1100},
+        {"a snapshot kept as a hard link of the file", hardLinked, false, 1100},
         {"a backup of the same day, copied over", copiedOver, false, 1000},
         {"a backup of the same day, moved over", movedOver, false, 1000},
         {"an older backup, copied over", copiedOver, true, 1000},
@@ -195,6 +196,9 @@ TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIs
                   128 + SIGKILL);
         const auto log = Files::read(file + "-wal");
         ASSERT_TRUE(log);
+        if (restore == hardLinked) {
+            ASSERT_EQ(::link(file.c_str(), (folder.path() + "snapshot-link.db").c_str()), 0);
+        }
         if (restore == copiedOver) copyOver(backup);
         if (restore == movedOver) moveOver(backup);
         if (restore == movedOverWithItsLog) {
