@@ -13,22 +13,9 @@
 
 namespace {
 
-std::int64_t localSeconds(std::int64_t seconds) {
-    return seconds + FunctionLibrary::getInstance()->getGmtTimeZone();
-}
-
-/// Of a day since 1970; 0 is 1 January.
-int dayOfYear(int day) {
-    constexpr std::time_t kSecondsPerDay = 86400;
-    const std::time_t local = day * kSecondsPerDay;
-    std::tm date{};
-    gmtime_r(&local, &date);
-    return date.tm_yday;
-}
-
-/// Days since 1970 in the device's time zone: unlike the day of the year, it grows across New Year.
-int dayNumber(std::int64_t seconds) {
-    return dayOf(localSeconds(seconds));
+/// The time service's time, as one look at today: the zone's offset is the device's.
+DayLook lookAtService(std::int64_t seconds) {
+    return {Clock::bootNow(), seconds, FunctionLibrary::getInstance()->getGmtTimeZone()};
 }
 
 }  // namespace
@@ -44,15 +31,15 @@ void GameData::onHttpComplete(const HttpResponse& response) {
 bool GameData::readJson(const std::string& text) {
     const auto now = TimeService::readSeconds(text);
     if (now) {
-        // Once a run: a player who stays up past midnight gets the new day at the next start. Real time tells the new
-        // day, so setting the clock back and forth earns no sign-ins, and a day once seen far ahead holds the next one
-        // back until the next midnight at most.
+        // Once a run: a player who stays up past midnight gets the new day at the next start. The day is the local
+        // date of the reply, as SeenDays.h grants it, so that setting the clock back and forth earns no sign-ins and a
+        // day once seen far ahead holds the next one back for a day at most.
         if (!std::exchange(mIsDaySet, true)) {
-            // The day that changes is the one that real time has reached, which a clock left behind does not show.
-            if (passDay(mLastDaySeen, mDayBelieved, mDayAnchor, localSeconds(*now))) {
-                setCurDay(dayOfYear(mDayBelieved.get()));
-            } else if (dayNumber(*now) < mDayBelieved.get()) {
-                Log::warn("the clock shows a day before the one that it showed last; the day stays as it was");
+            const DayLook look = lookAtService(*now);
+            if (passDay(mLastDaySeen, mDayRecord, look)) {
+                setCurDay(dayOfYear(mLastDaySeen.get()));
+            } else if (look.day() < mLastDaySeen.get()) {
+                Log::warn("the time shows a day before the last one granted; the day stays as it was");
             }
         }
         constexpr std::int64_t kMaxOffset = std::numeric_limits<int>::max();
