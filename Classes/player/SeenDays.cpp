@@ -10,27 +10,15 @@
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
-/// A clock that keeps time drifts, and a correction by network time may move it by a little: that is no step.
+/// A clock that keeps time drifts against real time, and network time corrects it by a little: that is no step.
 constexpr double kStepTolerance = 300;
-/// At most one new day in this much real time, while the clock is stepped.
-constexpr double kHeldSeconds = 20 * 3600;
+/// At most one new day in this much real time, whatever the clock does.
+constexpr double kGrantEvery = 20 * 3600;
 
-constexpr std::int64_t kGranted = 1, kHeld = 2, kEarly = 4;
+constexpr std::int64_t kGranted = 1, kTrusted = 2;
 
 std::int64_t wholeSeconds(const Clock::BootTime& at) {
     return static_cast<std::int64_t>(std::floor(at.seconds));
-}
-
-/// The moment of real time at which the local time `local` of `look`'s moment, going on with real time, reaches the
-/// start of `day`.
-std::int64_t whenReaching(const DayLook& look, std::int64_t local, int day) {
-    return wholeSeconds(look.at) + std::max<std::int64_t>(static_cast<std::int64_t>(day) * kSecondsPerDay - local, 0);
-}
-
-/// A new day. A step forward that the clock still shows stays in the record: the day after waits for real time
-/// again, or for 20 hours.
-DayTurn grant(int today, const DayLook& look, double stepForward = 0, bool early = false) {
-    return {true, today, {look.at, look.clock - std::llround(stepForward), wholeSeconds(look.at), early, {}}};
 }
 
 }  // namespace
@@ -52,70 +40,58 @@ DayLook lookAtClock() {
 }
 
 std::string formatDayRecord(const DayRecord& record) {
-    const std::int64_t flags =
-        (record.grantedAt ? kGranted : 0) | (record.heldUntil ? kHeld : 0) | (record.early ? kEarly : 0);
-    return formatBootTime(record.at,
-                          std::array{record.clock, record.grantedAt.value_or(0), record.heldUntil.value_or(0), flags});
+    const std::int64_t flags = (record.grantedAt ? kGranted : 0) | (record.trusted ? kTrusted : 0);
+    return formatBootTime(record.at, std::array<std::int64_t, 5>{record.clock, record.grantedAt.value_or(0),
+                                                                 record.unsteppedDay, record.before, flags});
 }
 
 std::optional<DayRecord> parseDayRecord(std::string_view text) {
-    std::array<std::int64_t, 4> numbers{};
+    std::array<std::int64_t, 5> numbers{};
     const std::optional<Clock::BootTime> at = parseBootTime(text, numbers);
-    const auto [clock, grantedAt, heldUntil, flags] = numbers;
-    // A grant comes before the moment that it set.
-    if (!at || flags > (kGranted | kHeld | kEarly) || grantedAt > at->seconds) return std::nullopt;
+    const auto [clock, grantedAt, day, before, flags] = numbers;
+    constexpr std::int64_t kMaxDay = std::numeric_limits<int>::max();
+    if (!at || flags > (kGranted | kTrusted) || day > kMaxDay || before > kMaxDay) return std::nullopt;
     return DayRecord{*at, clock, (flags & kGranted) != 0 ? std::optional(grantedAt) : std::nullopt,
-                     (flags & kEarly) != 0, (flags & kHeld) != 0 ? std::optional(heldUntil) : std::nullopt};
+                     static_cast<int>(day), static_cast<int>(before), (flags & kTrusted) != 0};
 }
 
 DayTurn turnDay(int granted, const std::optional<DayRecord>& record, const DayLook& look) {
     const int today = look.day();
-    const std::optional<double> sinceRecord = record ? Clock::realElapsed(record->at, look.at) : std::nullopt;
-    if (!sinceRecord) {
-        // The first look since the device started, or a device that tells no starts apart: the clock is trusted. A
-        // day before the one granted is granted by this look, so that a forward step later needs real time.
-        if (today > granted) return grant(today, look);
-        const std::optional<std::int64_t> now = today < granted ? std::optional(wholeSeconds(look.at)) : std::nullopt;
-        return {false, std::min(today, granted), {look.at, look.clock, now, false, {}}};
+    const std::int64_t now = wholeSeconds(look.at);
+    const std::optional<double> sinceStart = record ? Clock::realElapsed(record->at, look.at) : std::nullopt;
+    // The first look since the device started, or a device that tells no starts apart, trusts the clock.
+    DayRecord kept = sinceStart ? *record : DayRecord{look.at, look.clock};
+    const auto unsteppedClock = [&] {
+        return kept.clock + std::llround(Clock::realElapsed(kept.at, look.at).value_or(0));
+    };
+    if (sinceStart && static_cast<double>(look.clock - unsteppedClock()) < -kStepTolerance &&
+        (!kept.grantedAt || kept.trusted)) {
+        // Set back after trusting the clock: nothing granted yet in this start stood for the day granted, at the
+        // start's first look. The clock set back is the reference from now on.
+        if (!kept.grantedAt) kept = {kept.at, kept.clock, wholeSeconds(kept.at), {}, granted - 1, true};
+        const int onThisClock = dayOf(look.clock - (now - *kept.grantedAt) + look.offset);
+        kept = {look.at, look.clock, kept.grantedAt, std::max(onThisClock, kept.before + 1), kept.before, true};
     }
-    const bool grantedHere = record->grantedAt.has_value();
-    const double sinceGrant = look.at.seconds - static_cast<double>(record->grantedAt.value_or(0));
-    // How far the clock has jumped against real time since the record: positive when set forward.
-    const double step = static_cast<double>(look.clock - record->clock) - *sinceRecord;
-    if (today > granted) {
-        if (record->heldUntil && look.at.seconds < static_cast<double>(*record->heldUntil)) {
-            return {false, granted, *record};
-        }
-        // A grant from before this start lies long past, and the clock is trusted until this start has made one.
-        if (!grantedHere) return grant(today, look);
-        const double stepForward = step > kStepTolerance ? step : 0;
-        const int unstepped = dayOf(look.clock - std::llround(stepForward) + look.offset);
-        if (unstepped > granted) return grant(today, look, stepForward);
-        if (sinceGrant >= kHeldSeconds) return grant(today, look, stepForward, true);
-        return {false, granted, *record};
+    const std::int64_t unstepped = unsteppedClock();
+    const bool stepped = std::abs(static_cast<double>(look.clock - unstepped)) > kStepTolerance;
+    const int unsteppedDay = dayOf((stepped ? unstepped : look.clock) + look.offset);
+    if (today < granted) {
+        // A day before the one granted becomes it. Until this start grants, that day counts as granted now, so that
+        // the date set forward again brings nothing.
+        if (!kept.grantedAt) kept = {kept.at, kept.clock, now, unsteppedDay, today - 1, true};
+        return {false, today, kept};
     }
-    if (today < granted && step < -kStepTolerance) {
-        DayRecord lowered = *record;
-        lowered.at = look.at;
-        lowered.clock = look.clock;
-        const std::int64_t local = look.clock + look.offset;
-        if (grantedHere) {
-            if (record->early) {
-                // The day of the early grant by the clock as it is now, which stood for the day after it.
-                const int grantDay = dayOf(local - std::llround(sinceGrant));
-                lowered.heldUntil = std::max(record->heldUntil.value_or(0), whenReaching(look, local, grantDay + 2));
-            }
-        } else {
-            // Nothing granted in this start yet, whose first look trusted the clock: the day taken back was had, and
-            // the next comes when real time has passed it on that clock, or after tomorrow for a day far ahead.
-            const std::int64_t trusted = local - std::llround(step);
-            lowered.grantedAt = wholeSeconds(look.at);
-            lowered.heldUntil = whenReaching(look, trusted, std::min(granted, dayOf(trusted) + 1) + 1);
-        }
-        return {false, today, lowered};
+    if (today == granted) return {false, granted, kept};
+    const auto grant = [&](int day, bool trusted) {
+        return DayTurn{true, today, {kept.at, kept.clock, now, day, granted, trusted}};
+    };
+    // A grant from before this start lies long past: until this start grants, the clock is trusted.
+    if (!kept.grantedAt) return grant(unsteppedDay, true);
+    if (unsteppedDay > kept.unsteppedDay) return grant(unsteppedDay, false);
+    if (look.at.seconds - static_cast<double>(*kept.grantedAt) >= kGrantEvery) {
+        return grant(kept.unsteppedDay + 1, false);
     }
-    // The same day, or an earlier one by a change of zone: that day was had.
-    return {false, granted, *record};
+    return {false, granted, kept};
 }
 
 bool passDay(Saved<int>& granted, Saved<std::string>& record, const DayLook& look) {

@@ -1,19 +1,22 @@
 // What today is, for every once-a-day feature: the clock's local date, in the time zone and daylight saving in force
 // at each look. Days count from 1 January 1970. Each feature keeps the last day that it granted, and a new day is a
-// date after it, with two limits for a clock that jumps against real time (Clock::bootNow, which counts the time that
-// the device sleeps):
-//  - A change of zone or of daylight saving moves no clock: its UTC time goes on, so the day turns at each local
-//    midnight wherever the player is. A date before the day granted, as after a flight west, gives that day again
-//    only once the date has passed it.
-//  - A clock stepped forward gives its new date only once real time would have reached it on the clock as it was, or
-//    20 hours after the last grant: so a clock set ahead brings no day early, and one set right after running slow
-//    brings the next day at midnight or soon after.
-//  - A clock stepped back to a date before the day granted makes that date the day granted, without granting it, so
-//    that a day once seen far ahead holds nothing back for long. When the last grant came early, as to a clock set
-//    forward and back, it stood for the day after its own: the next new day waits until real time has brought the
-//    day after that, and after a restart the day taken back is had until real time has passed it.
-//  - Across a restart of the device no real time is known, and the clock is trusted: a later date is new at once, an
-//    earlier one becomes the day granted.
+// date after it. Real time (Clock::bootNow, which counts the time that the device sleeps) only limits what a clock
+// that jumps can give:
+//  - The first look after the device starts trusts the clock and keeps it as the start's reference: that clock,
+//    moved on by real time, is the clock unstepped. A change of zone or of daylight saving moves no clock, so both go
+//    on together and the day turns at each local midnight wherever the player is.
+//  - A new day also needs the unstepped clock's local date to have passed the one of the last grant, or 20 hours of
+//    real time since that grant. So a clock set forward brings no day early, at most one day comes in 20 hours, and a
+//    date set back and forward again, or a flight west to a date already had, gives no day twice; while a clock set
+//    right after the start brings the real day, and the next at midnight.
+//  - A grant that came by the 20 hours alone stood for the day after its own, which the unstepped date must pass.
+//  - A clock set back after a grant that trusted it, as when a clock fast at the start is corrected, becomes the
+//    reference: that grant then stood for its day on the clock set right, or for the day after the one granted
+//    before it, whichever is later.
+//  - A date before the day granted becomes the day granted, without granting it, so that a day once seen far ahead
+//    holds nothing back for long.
+//  - Across a restart of the device no real time is known, and until it has granted a day the clock is trusted: a
+//    later date is new at once, an earlier one becomes the day granted.
 #pragma once
 
 #include <cstdint>
@@ -46,19 +49,19 @@ struct DayLook {
 /// The device's clock, now.
 DayLook lookAtClock();
 
-/// What a feature keeps beside its last day granted: the clock at a moment of real time, against which a step of the
-/// clock shows, and the last grant of this start of the device.
+/// What a feature keeps beside its last day granted: the reference of this start of the device, and its last grant.
 struct DayRecord {
     Clock::BootTime at;
     std::int64_t clock = 0;
-    /// The start clock's seconds at the last grant, when this start made one.
+    /// The start clock's whole seconds at the last grant of this start, and the day that it stood for on the
+    /// unstepped clock.
     std::optional<std::int64_t> grantedAt;
-    /// The grant came by the 20 hours alone, before real time had brought its day on the clock as it was.
-    bool early = false;
-    /// The start clock's seconds before which no new day comes.
-    std::optional<std::int64_t> heldUntil;
+    int unsteppedDay = kNoDaySeen;
+    /// The day granted before it, and whether it trusted the clock, as the first look of a start does.
+    int before = kNoDaySeen;
+    bool trusted = false;
 };
-/// As the save keeps it: "BOOT SECONDS CLOCK GRANTED HELD FLAGS". Damaged or overlong text is no record.
+/// As the save keeps it: "BOOT SECONDS CLOCK GRANTED DAY BEFORE FLAGS". Damaged or overlong text is no record.
 std::string formatDayRecord(const DayRecord& record);
 std::optional<DayRecord> parseDayRecord(std::string_view text);
 

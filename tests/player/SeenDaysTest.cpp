@@ -79,10 +79,11 @@ TEST(SeenDaysTest, AClockSetBackOrForthGivesNoDayEarlyAndHoldsNoneBack) {
         {"three days back, and left there",
          {{5 * kMinute, 0, true}, {10 * kHour, -3 * kDay}, {24 * kHour + 5 * kMinute, -3 * kDay, true},
           {48 * kHour + 5 * kMinute, -3 * kDay, true}}},
+        // The day early stood for the next: one day in each 20 hours.
         {"ten minutes forward at 23:50, and right again",
          {{5 * kMinute, 0, true}, {23 * kHour + 50 * kMinute, 10 * kMinute, true}, {23 * kHour + 55 * kMinute},
-          {24 * kHour + 5 * kMinute}, {44 * kHour}, {47 * kHour + 59 * kMinute},
-          {48 * kHour + 5 * kMinute, 0, true}}},
+          {24 * kHour + 5 * kMinute}, {43 * kHour + 45 * kMinute}, {43 * kHour + 55 * kMinute, 0, true},
+          {48 * kHour + 5 * kMinute}, {63 * kHour + 55 * kMinute, 0, true}}},
         {"a day forward, and kept there",
          {{5 * kMinute, 0, true}, {kHour, kDay}, {21 * kHour, kDay, true}, {24 * kHour + 5 * kMinute, kDay},
           {40 * kHour, kDay}, {41 * kHour, kDay, true}, {48 * kHour + 5 * kMinute, kDay}}},
@@ -127,17 +128,19 @@ TEST(SeenDaysTest, ARestartTrustsTheClock) {
 }
 
 TEST(SeenDaysTest, OnlyAWholeRecordIsRead) {
-    const DayRecord kept{{"b1", 1000.5}, kMidnight, 900, true, 5000};
+    const DayRecord kept{{"b1", 1000.5}, kMidnight, 5000, kToday};
     const auto read = parseDayRecord(formatDayRecord(kept));
     ASSERT_TRUE(read);
     EXPECT_EQ(formatDayRecord(*read), formatDayRecord(kept));
-    EXPECT_EQ(read->grantedAt, 900);
-    EXPECT_EQ(read->heldUntil, 5000);
-    EXPECT_TRUE(read->early);
+    EXPECT_EQ(read->grantedAt, 5000);
+    EXPECT_EQ(read->unsteppedDay, kToday);
+    EXPECT_FALSE(parseDayRecord(formatDayRecord({{"b1", 1000.5}, kMidnight}))->grantedAt);
     for (const std::string& text :
-         {std::string(), std::string("b1"), std::string("b1 1.5 12"), std::string("b1 1000 1 2 3 4 5"),
-          std::string("b1 1000 1 2000 0 1"), std::string("b1 1000 1 2 0 8"), std::string("b1 1000 1 x 0 1"),
-          "b1 1000 1 " + std::string(200, '9') + " 0 1"}) {
+         {std::string(), std::string("b1"), std::string("b1 1.5 12"), std::string("b1 1000 1 2 3 4 5 6"),
+          std::string("b1 1000 1 2000 3 4 4"), std::string("b1 1000 1 x 3 4 1"),
+          std::string("b1 1000 1 2000 9999999999 4 1"), "b1 1000 1 " + std::string(200, '9') + " 3 4 1",
+          // An earlier version's anchor.
+          std::string("b1 1000.000 1728003600")}) {
         EXPECT_FALSE(parseDayRecord(text)) << text;
     }
 }
