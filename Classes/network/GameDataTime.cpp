@@ -35,11 +35,13 @@ bool GameData::readJson(const std::string& text) {
         // date of the reply, as SeenDays.h grants it, so that setting the clock back and forth earns no sign-ins and a
         // day once seen far ahead holds the next one back for a day at most.
         if (!std::exchange(mIsDaySet, true)) {
-            const DayLook look = lookAtService(*now);
-            if (passDay(mLastDaySeen, mDayRecord, look)) {
+            const int before = mLastDaySeen.get();
+            if (passDay(mLastDaySeen, mDayRecord, lookAtService(*now))) {
                 setCurDay(dayOfYear(mLastDaySeen.get()));
-            } else if (look.day() < mLastDaySeen.get()) {
-                Log::warn("the time shows a day before the last one granted; the day stays as it was");
+            } else if (mLastDaySeen.get() < before) {
+                // The earlier day is had, and the next day, whatever its day of the year, changes the day.
+                Log::warn("the time shows a day before the last one granted, which it now is, without a day change");
+                mCurDay.setIfChanged(dayOfYear(mLastDaySeen.get()));
             }
         }
         constexpr std::int64_t kMaxOffset = std::numeric_limits<int>::max();
