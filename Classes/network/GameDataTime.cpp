@@ -37,11 +37,10 @@ bool GameData::readJson(const std::string& text) {
         if (!std::exchange(mIsDaySet, true)) {
             const int before = mLastDaySeen.get();
             if (passDay(mLastDaySeen, mDayRecord, lookAtService(*now))) {
-                setCurDay(dayOfYear(mLastDaySeen.get()));
+                // A new day changes the day even on the day of the year last changed to, as after a day set back.
+                changeDay(dayOfYear(mLastDaySeen.get()));
             } else if (mLastDaySeen.get() < before) {
-                // The earlier day is had, and the next day, whatever its day of the year, changes the day.
                 Log::warn("the time shows a day before the last one granted, which it now is, without a day change");
-                mCurDay.setIfChanged(dayOfYear(mLastDaySeen.get()));
             }
         }
         constexpr std::int64_t kMaxOffset = std::numeric_limits<int>::max();
@@ -53,7 +52,10 @@ bool GameData::readJson(const std::string& text) {
 }
 
 void GameData::setCurDay(int day) {
-    if (day == getCurDay()) return;
+    if (day != getCurDay()) changeDay(day);
+}
+
+void GameData::changeDay(int day) {
     setCurDayFullNum(0);
     setFirebaseDay(getFirebaseDay() + 1);
     // Day 0 is also 1 January: a stored day was known, so the day after New Year opens a sign-in as well.

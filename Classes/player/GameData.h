@@ -256,6 +256,8 @@ private:
     GameData() = default;
 
     void initKey();
+    /// setCurDay's change of day, which a new day makes on any day of the year.
+    void changeDay(int day);
     void loadProgress();
     void loadLoadout();
     void saveGold();

@@ -15,7 +15,7 @@ constexpr double kStepTolerance = 300;
 /// At most one new day in this much real time, whatever the clock does.
 constexpr double kGrantEvery = 20 * 3600;
 
-constexpr std::int64_t kGranted = 1, kTrusted = 2;
+constexpr std::int64_t kMarked = 1, kTrusted = 2, kHadOnly = 4, kBehind = 8;
 
 std::int64_t wholeSeconds(const Clock::BootTime& at) {
     return static_cast<std::int64_t>(std::floor(at.seconds));
@@ -40,57 +40,70 @@ DayLook lookAtClock() {
 }
 
 std::string formatDayRecord(const DayRecord& record) {
-    const std::int64_t flags = (record.grantedAt ? kGranted : 0) | (record.trusted ? kTrusted : 0);
-    return formatBootTime(record.at, std::array<std::int64_t, 5>{record.clock, record.grantedAt.value_or(0),
-                                                                 record.unsteppedDay, record.before, flags});
+    const std::int64_t flags = (record.markedAt ? kMarked : 0) | (record.trusted ? kTrusted : 0) |
+                               (record.hadOnly ? kHadOnly : 0) | (record.behind ? kBehind : 0);
+    return formatBootTime(record.at, std::array<std::int64_t, 6>{record.clock, record.markedAt.value_or(0),
+                                                                 record.unsteppedDay, record.before,
+                                                                 record.markClock, flags});
 }
 
 std::optional<DayRecord> parseDayRecord(std::string_view text) {
-    std::array<std::int64_t, 5> numbers{};
+    std::array<std::int64_t, 6> numbers{};
     const std::optional<Clock::BootTime> at = parseBootTime(text, numbers);
-    const auto [clock, grantedAt, day, before, flags] = numbers;
+    const auto [clock, markedAt, day, before, markClock, flags] = numbers;
     constexpr std::int64_t kMaxDay = std::numeric_limits<int>::max();
-    if (!at || flags > (kGranted | kTrusted) || day > kMaxDay || before > kMaxDay) return std::nullopt;
-    return DayRecord{*at, clock, (flags & kGranted) != 0 ? std::optional(grantedAt) : std::nullopt,
-                     static_cast<int>(day), static_cast<int>(before), (flags & kTrusted) != 0};
+    if (!at || flags > (kMarked | kTrusted | kHadOnly | kBehind) || day > kMaxDay || before > kMaxDay) {
+        return std::nullopt;
+    }
+    return DayRecord{*at,
+                     clock,
+                     (flags & kMarked) != 0 ? std::optional(markedAt) : std::nullopt,
+                     static_cast<int>(day),
+                     static_cast<int>(before),
+                     markClock,
+                     (flags & kTrusted) != 0,
+                     (flags & kHadOnly) != 0,
+                     (flags & kBehind) != 0};
 }
 
 DayTurn turnDay(int granted, const std::optional<DayRecord>& record, const DayLook& look) {
     const int today = look.day();
+    // A feature may count "nothing granted" below day 0; the record keeps days only.
+    const int before = std::max(granted, kNoDaySeen);
     const std::int64_t now = wholeSeconds(look.at);
     const std::optional<double> sinceStart = record ? Clock::realElapsed(record->at, look.at) : std::nullopt;
-    // The first look since the device started, or a device that tells no starts apart, trusts the clock.
-    DayRecord kept = sinceStart ? *record : DayRecord{look.at, look.clock};
+    if (!sinceStart) {
+        // The first look since the device started, or on a device that tells no starts apart: the clock is trusted,
+        // and a day that it does not grant is had.
+        const bool behind = record && static_cast<double>(record->markClock - look.clock) > kStepTolerance;
+        if (today > granted) return {true, today, {look.at, look.clock, now, today, before, look.clock, true}};
+        return {false, today,
+                {look.at, look.clock, now, today, std::max(today, granted), look.clock, true, true, behind}};
+    }
+    DayRecord kept = *record;
     const auto unsteppedClock = [&] {
         return kept.clock + std::llround(Clock::realElapsed(kept.at, look.at).value_or(0));
     };
-    if (sinceStart && static_cast<double>(look.clock - unsteppedClock()) < -kStepTolerance &&
-        (!kept.grantedAt || kept.trusted)) {
-        // Set back after trusting the clock: nothing granted yet in this start stood for the day granted, at the
-        // start's first look. The clock set back is the reference from now on.
-        if (!kept.grantedAt) kept = {kept.at, kept.clock, wholeSeconds(kept.at), {}, granted - 1, true};
-        const int onThisClock = dayOf(look.clock - (now - *kept.grantedAt) + look.offset);
-        kept = {look.at, look.clock, kept.grantedAt, std::max(onThisClock, kept.before + 1), kept.before, true};
+    const double step = static_cast<double>(look.clock - unsteppedClock());
+    if (kept.trusted && kept.markedAt && (step < -kStepTolerance || (step > kStepTolerance && kept.behind))) {
+        // The clock trusted was wrong: the one set right is the reference from now on. A day had stays had; a grant
+        // stood for its day on this clock, or for the day after the one granted before it.
+        const int onThisClock = dayOf(look.clock - (now - *kept.markedAt) + look.offset);
+        kept.unsteppedDay = kept.hadOnly ? kept.before : std::max(onThisClock, kept.before + 1);
+        kept.at = look.at;
+        kept.clock = look.clock;
+        kept.behind = false;
     }
     const std::int64_t unstepped = unsteppedClock();
     const bool stepped = std::abs(static_cast<double>(look.clock - unstepped)) > kStepTolerance;
     const int unsteppedDay = dayOf((stepped ? unstepped : look.clock) + look.offset);
-    if (today < granted) {
-        // A day before the one granted becomes it. Until this start grants, that day counts as granted now, so that
-        // the date set forward again brings nothing.
-        if (!kept.grantedAt) kept = {kept.at, kept.clock, now, unsteppedDay, today - 1, true};
-        return {false, today, kept};
-    }
-    if (today == granted) return {false, granted, kept};
-    const auto grant = [&](int day, bool trusted) {
-        return DayTurn{true, today, {kept.at, kept.clock, now, day, granted, trusted}};
+    // A day before the one granted becomes it, granting nothing.
+    if (today <= granted) return {false, today, kept};
+    const auto grant = [&](int day) {
+        return DayTurn{true, today, {kept.at, kept.clock, now, day, before, look.clock}};
     };
-    // A grant from before this start lies long past: until this start grants, the clock is trusted.
-    if (!kept.grantedAt) return grant(unsteppedDay, true);
-    if (unsteppedDay > kept.unsteppedDay) return grant(unsteppedDay, false);
-    if (look.at.seconds - static_cast<double>(*kept.grantedAt) >= kGrantEvery) {
-        return grant(kept.unsteppedDay + 1, false);
-    }
+    if (!kept.markedAt || unsteppedDay > kept.unsteppedDay) return grant(unsteppedDay);
+    if (look.at.seconds - static_cast<double>(*kept.markedAt) >= kGrantEvery) return grant(kept.unsteppedDay + 1);
     return {false, granted, kept};
 }
 

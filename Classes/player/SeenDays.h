@@ -12,11 +12,12 @@
 //  - A grant that came by the 20 hours alone stood for the day after its own, which the unstepped date must pass.
 //  - A clock set back after a grant that trusted it, as when a clock fast at the start is corrected, becomes the
 //    reference: that grant then stood for its day on the clock set right, or for the day after the one granted
-//    before it, whichever is later.
+//    before it, whichever is later. So does a clock set forward when the start's first look showed it before the
+//    last look of the start before, which no clock that keeps time does: it was behind.
 //  - A date before the day granted becomes the day granted, without granting it, so that a day once seen far ahead
 //    holds nothing back for long.
-//  - Across a restart of the device no real time is known, and until it has granted a day the clock is trusted: a
-//    later date is new at once, an earlier one becomes the day granted.
+//  - Across a restart of the device no real time is known, and its first look trusts the clock: a later date is new
+//    at once, an earlier one becomes the day granted.
 #pragma once
 
 #include <cstdint>
@@ -49,19 +50,27 @@ struct DayLook {
 /// The device's clock, now.
 DayLook lookAtClock();
 
-/// What a feature keeps beside its last day granted: the reference of this start of the device, and its last grant.
+/// What a feature keeps beside its last day granted: the reference of this start of the device, and its last mark,
+/// the grant or the look that found its day had.
 struct DayRecord {
     Clock::BootTime at;
     std::int64_t clock = 0;
-    /// The start clock's whole seconds at the last grant of this start, and the day that it stood for on the
+    /// The start clock's whole seconds at the last mark of this start, and the day that it stood for on the
     /// unstepped clock.
-    std::optional<std::int64_t> grantedAt;
+    std::optional<std::int64_t> markedAt;
     int unsteppedDay = kNoDaySeen;
-    /// The day granted before it, and whether it trusted the clock, as the first look of a start does.
+    /// For a grant, the day granted before it; for a mark that granted nothing, the last day had.
     int before = kNoDaySeen;
+    /// The clock at the last mark, which the next start compares with its own.
+    std::int64_t markClock = 0;
+    /// The mark trusted the clock, as the first look of a start does; it granted nothing; and the first look of this
+    /// start showed the clock before the last mark of the start before, so that it was behind.
     bool trusted = false;
+    bool hadOnly = false;
+    bool behind = false;
 };
-/// As the save keeps it: "BOOT SECONDS CLOCK GRANTED DAY BEFORE FLAGS". Damaged or overlong text is no record.
+/// As the save keeps it: "BOOT SECONDS CLOCK MARKED DAY BEFORE MARKCLOCK FLAGS". Damaged or overlong text is no
+/// record.
 std::string formatDayRecord(const DayRecord& record);
 std::optional<DayRecord> parseDayRecord(std::string_view text);
 

@@ -96,8 +96,11 @@ TEST(SeenDaysTest, AClockSetBackOrForthGivesNoDayEarlyAndHoldsNoneBack) {
 
 TEST(SeenDaysTest, ACorrectedClockGivesTheRealDay) {
     const std::vector<Story> stories = {
+        // The first look shows a time before the last one of the day before: the clock is behind.
         {"a day behind, played yesterday",
-         {{8 * kHour, -kDay}, {8 * kHour + 10 * kMinute, 0, true}, {23 * kHour}, {24 * kHour + 5 * kMinute, 0, true}}},
+         {{0, -3 * kHour, true, 0, "b0"}, {8 * kHour, -kDay}, {8 * kHour + 10 * kMinute, 0, true}, {23 * kHour},
+          {24 * kHour + 5 * kMinute, 0, true}},
+         kToday - 2},
         {"a day behind, last played days ago",
          {{8 * kHour, -kDay, true}, {8 * kHour + 10 * kMinute}, {23 * kHour}, {24 * kHour + 5 * kMinute, 0, true},
           {48 * kHour + 5 * kMinute, 0, true}},
@@ -122,23 +125,28 @@ TEST(SeenDaysTest, ARestartTrustsTheClock) {
         {"set back and forth after it",
          {{kHour, 0, true}, {kHour, 0, false, 0, "b2"}, {2 * kHour, -2 * kDay, false, 0, "b2"},
           {3 * kHour, 0, false, 0, "b2"}, {24 * kHour + 5 * kMinute, 0, true, 0, "b2"}}},
+        {"the date set forward after a start that had its day",
+         {{kHour}, {2 * kHour, 3 * kDay}, {3 * kHour, kDay}, {24 * kHour + 5 * kMinute, 0, true}},
+         kToday},
         {"no start known", {{kHour, 0, true, 0, ""}, {2 * kHour, 0, false, 0, ""}, {3 * kHour, kDay, true, 0, ""}}},
     };
     for (const Story& story : stories) expectStory(story);
 }
 
 TEST(SeenDaysTest, OnlyAWholeRecordIsRead) {
-    const DayRecord kept{{"b1", 1000.5}, kMidnight, 5000, kToday};
+    const DayRecord kept{{"b1", 1000.5}, kMidnight, 5000, kToday, kToday - 1, kMidnight + 4000, true, false, true};
     const auto read = parseDayRecord(formatDayRecord(kept));
     ASSERT_TRUE(read);
     EXPECT_EQ(formatDayRecord(*read), formatDayRecord(kept));
-    EXPECT_EQ(read->grantedAt, 5000);
+    EXPECT_EQ(read->markedAt, 5000);
     EXPECT_EQ(read->unsteppedDay, kToday);
-    EXPECT_FALSE(parseDayRecord(formatDayRecord({{"b1", 1000.5}, kMidnight}))->grantedAt);
+    EXPECT_EQ(read->markClock, kMidnight + 4000);
+    EXPECT_TRUE(read->trusted && !read->hadOnly && read->behind);
+    EXPECT_FALSE(parseDayRecord(formatDayRecord({{"b1", 1000.5}, kMidnight}))->markedAt);
     for (const std::string& text :
-         {std::string(), std::string("b1"), std::string("b1 1.5 12"), std::string("b1 1000 1 2 3 4 5 6"),
-          std::string("b1 1000 1 2000 3 4 4"), std::string("b1 1000 1 x 3 4 1"),
-          std::string("b1 1000 1 2000 9999999999 4 1"), "b1 1000 1 " + std::string(200, '9') + " 3 4 1",
+         {std::string(), std::string("b1"), std::string("b1 1.5 12"), std::string("b1 1000 1 2 3 4 5 6 7"),
+          std::string("b1 1000 1 2000 3 4 5 16"), std::string("b1 1000 1 x 3 4 5 1"),
+          std::string("b1 1000 1 2000 9999999999 4 5 1"), "b1 1000 1 " + std::string(200, '9') + " 3 4 5 1",
           // An earlier version's anchor.
           std::string("b1 1000.000 1728003600")}) {
         EXPECT_FALSE(parseDayRecord(text)) << text;
