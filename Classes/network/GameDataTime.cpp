@@ -37,8 +37,10 @@ bool GameData::readJson(const std::string& text) {
         if (!std::exchange(mIsDaySet, true)) {
             const int before = mLastDaySeen.get();
             if (passDay(mLastDaySeen, mDayRecord, lookAtService(*now))) {
-                // A new day changes the day even on the day of the year last changed to, as after a day set back.
-                changeDay(dayOfYear(mLastDaySeen.get()));
+                // A new day changes the day even on the day of the year last changed to, as after a day set back;
+                // a save from before the days were kept knows only the day of the year.
+                const int day = dayOfYear(mLastDaySeen.get());
+                before == kNoDaySeen ? setCurDay(day) : changeDay(day);
             } else if (mLastDaySeen.get() < before) {
                 Log::warn("the time shows a day before the last one granted, which it now is, without a day change");
             }
