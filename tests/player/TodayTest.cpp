@@ -3,8 +3,10 @@
 // device whose clock, real time and starts the table drives.
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
+#include "player/GoldAdRefill.h"
 #include "player/LevelWordsManager.h"
 #include "player/PlayerTest.h"
 #include "support/LoopbackServer.h"
@@ -82,15 +84,22 @@ protected:
         return folder;
     }
 
-    /// A launch of the game, which looks at every daily feature, expects a new day or none, and spends the day.
-    void launch(const TemporaryFolder& save, const Device& device, bool isNew, const std::string& what) const {
+    /// A launch of the game on the device, as it is.
+    void onDevice(const TemporaryFolder& save, const Device& device, const std::function<void(GameData&)>& play) const {
         playSession(
             save,
             [&](Driver&) {
                 useZone(device.zone);
                 Clock::setManualBoot(static_cast<double>(device.time) - device.startedAt, device.start);
                 Clock::setManual(device.time + device.set);
-                GameData& data = *GameData::getInstance();
+                play(*GameData::getInstance());
+            },
+            settings());
+    }
+
+    /// A launch of the game, which looks at every daily feature, expects a new day or none, and spends the day.
+    void launch(const TemporaryFolder& save, const Device& device, bool isNew, const std::string& what) const {
+        onDevice(save, device, [&](GameData& data) {
                 LevelWordsManager& words = *LevelWordsManager::getInstance();
                 data.onHttpRequest();
                 finishTransfers();
@@ -112,8 +121,7 @@ protected:
                 while (!words.isCompelete()) words.addProgress();
                 words.saveGetReward();
                 data.setBigWinUseGoldCount(3);
-            },
-            settings());
+        });
     }
 
 private:
@@ -226,6 +234,35 @@ TEST_F(TodayTest, AClockSetRightGivesTheRealDay) {
             device.until(0, 5);
             launch(*save, device, true, name + ", the day after");
         }
+    }
+}
+
+// The five free-coin videos spent in the evening, the device comes up a day behind the next morning and is set right
+// ten minutes later: the night away has brought them back. A clock right at the start and then set forward brings no
+// more than the time away.
+TEST_F(TodayTest, TheTimeAwayRefillsTheFreeCoinVideosWhenTheClockIsSetRight) {
+    const struct {
+        std::int64_t away, wrong, setTo;
+        int videosAtStart, videosSetRight;
+    } nights[] = {{11 * kHour, -kDay, 0, 0, GameData::kMaxGoldAds}, {2 * kHour, 0, kDay, 2, 2}};
+    for (const auto& night : nights) {
+        const auto save = newSave();
+        useZone("Europe/Berlin");
+        Device device{"Europe/Berlin", localTime("2026-06-10 21:00")};
+        onDevice(*save, device, [](GameData& data) {
+            for (int left = GameData::kMaxGoldAds - 1; left >= 0; --left) data.setShowGoldAdNum(left);
+        });
+        device.reboot(night.away, night.wrong);
+        onDevice(*save, device, [&](GameData& data) {
+            refillGoldAds();
+            EXPECT_EQ(data.getShowGoldAdNum(), night.videosAtStart) << night.away;
+        });
+        device.pass(10 * kMinute);
+        device.set = night.setTo;
+        onDevice(*save, device, [&](GameData& data) {
+            refillGoldAds();
+            EXPECT_EQ(data.getShowGoldAdNum(), night.videosSetRight) << night.away;
+        });
     }
 }
 
