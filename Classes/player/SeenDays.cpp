@@ -42,9 +42,9 @@ DayLook lookAtClock() {
 std::string formatDayRecord(const DayRecord& record) {
     const std::int64_t flags = (record.markedAt ? kMarked : 0) | (record.trusted ? kTrusted : 0) |
                                (record.hadOnly ? kHadOnly : 0) | (record.behind ? kBehind : 0);
-    return formatBootTime(record.at, std::array<std::int64_t, 6>{record.clock, record.markedAt.value_or(0),
-                                                                 record.unsteppedDay, record.before,
-                                                                 record.markClock, flags});
+    return formatBootTime(record.at,
+                          std::array<std::int64_t, 6>{record.clock, record.markedAt.value_or(0), record.unsteppedDay,
+                                                      record.before, record.markClock, flags});
 }
 
 std::optional<DayRecord> parseDayRecord(std::string_view text) {
@@ -77,8 +77,8 @@ DayTurn turnDay(int granted, const std::optional<DayRecord>& record, const DayLo
         // and a day that it does not grant is had.
         const bool behind = record && static_cast<double>(record->markClock - look.clock) > kStepTolerance;
         if (today > granted) return {true, today, {look.at, look.clock, now, today, before, look.clock, true}};
-        return {false, today,
-                {look.at, look.clock, now, today, std::max(today, granted), look.clock, true, true, behind}};
+        return {
+            false, today, {look.at, look.clock, now, today, std::max(today, granted), look.clock, true, true, behind}};
     }
     DayRecord kept = *record;
     const auto unsteppedClock = [&] {

@@ -50,8 +50,12 @@ struct Device {
         std::int64_t next = std::mktime(&local);
         for (int day = 1; next <= time; ++day) {
             localtime_r(&now, &local);
-            local = {.tm_min = minute, .tm_hour = hour, .tm_mday = local.tm_mday + day, .tm_mon = local.tm_mon,
-                     .tm_year = local.tm_year, .tm_isdst = -1};
+            local = {.tm_min = minute,
+                     .tm_hour = hour,
+                     .tm_mday = local.tm_mday + day,
+                     .tm_mon = local.tm_mon,
+                     .tm_year = local.tm_year,
+                     .tm_isdst = -1};
             next = std::mktime(&local);
         }
         time = next;
@@ -80,7 +84,8 @@ protected:
     /// The save of a player who has had a day before, so that a new one opens the sign-in.
     std::unique_ptr<TemporaryFolder> newSave() const {
         auto folder = std::make_unique<TemporaryFolder>();
-        playSession(*folder, [](Driver&) { Store::setInt("mCurDay", 100); }, settings());
+        playSession(
+            *folder, [](Driver&) { Store::setInt("mCurDay", 100); }, settings());
         return folder;
     }
 
@@ -100,27 +105,27 @@ protected:
     /// A launch of the game, which looks at every daily feature, expects a new day or none, and spends the day.
     void launch(const TemporaryFolder& save, const Device& device, bool isNew, const std::string& what) const {
         onDevice(save, device, [&](GameData& data) {
-                LevelWordsManager& words = *LevelWordsManager::getInstance();
-                data.onHttpRequest();
-                finishTransfers();
-                data.RefreshBigWinUseGoldCount();
-                const bool opens = data.passSlotMachinesDay();
-                const std::tm now = Clock::localNow();
-                std::array<char, 64> text{};
-                std::strftime(text.data(), text.size(), "%F %R %Z", &now);
-                const std::string where = what + " at " + text.data();
-                EXPECT_EQ(data.getSignInState(), isNew) << "the sign-in, " << where;
-                EXPECT_EQ(words.getProgress() == 0 && !words.isRewardGet(), isNew) << "the word, " << where;
-                EXPECT_EQ(data.getBigWinUseGoldCount() == 0, isNew) << "the coin spins, " << where;
-                EXPECT_EQ(opens, isNew) << "the slot machine's opening, " << where;
-                if (isNew) {
-                    // The word of the local date.
-                    EXPECT_EQ(words.getWord(), kWords[Clock::localNow().tm_yday % 7]) << where;
-                }
-                data.setSignInState(false);
-                while (!words.isCompelete()) words.addProgress();
-                words.saveGetReward();
-                data.setBigWinUseGoldCount(3);
+            LevelWordsManager& words = *LevelWordsManager::getInstance();
+            data.onHttpRequest();
+            finishTransfers();
+            data.RefreshBigWinUseGoldCount();
+            const bool opens = data.passSlotMachinesDay();
+            const std::tm now = Clock::localNow();
+            std::array<char, 64> text{};
+            std::strftime(text.data(), text.size(), "%F %R %Z", &now);
+            const std::string where = what + " at " + text.data();
+            EXPECT_EQ(data.getSignInState(), isNew) << "the sign-in, " << where;
+            EXPECT_EQ(words.getProgress() == 0 && !words.isRewardGet(), isNew) << "the word, " << where;
+            EXPECT_EQ(data.getBigWinUseGoldCount() == 0, isNew) << "the coin spins, " << where;
+            EXPECT_EQ(opens, isNew) << "the slot machine's opening, " << where;
+            if (isNew) {
+                // The word of the local date.
+                EXPECT_EQ(words.getWord(), kWords[Clock::localNow().tm_yday % 7]) << where;
+            }
+            data.setSignInState(false);
+            while (!words.isCompelete()) words.addProgress();
+            words.saveGetReward();
+            data.setBigWinUseGoldCount(3);
         });
     }
 
@@ -162,7 +167,7 @@ TEST_F(TodayTest, TravelMovesMidnightToTheNewZone) {
         const char* from;
         const char* to;
         int hours;
-    } flights[] = {{"America/New_York", "Asia/Shanghai", 13}, {"Asia/Shanghai", "America/New_York", 13},
+    } flights[] = {{"America/New_York", "Asia/Shanghai", 13},    {"Asia/Shanghai", "America/New_York", 13},
                    {"Europe/Berlin", "America/Los_Angeles", 11}, {"America/Los_Angeles", "Europe/Berlin", 10},
                    {"Europe/London", "Asia/Tokyo", 12},          {"Asia/Tokyo", "Europe/London", 12}};
     for (const auto& flight : flights) {

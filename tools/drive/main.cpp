@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
 #include <iterator>
 #include <new>
 #include <span>
@@ -91,7 +91,8 @@ int playSession(std::span<const ScriptLine> lines, Settings settings, std::uint3
         } catch (const MonkeyRelaunch& relaunch) {
             fmt::print("{}: the game quit with {} monkey inputs left, and is launched again\n", line.place,
                        relaunch.inputsLeft);
-            handover = {Clock::nowSeconds(), Clock::bootNow().seconds, Clock::manualStart(), index, relaunch.inputsLeft};
+            handover = {Clock::nowSeconds(), Clock::bootNow().seconds, Clock::manualStart(), index,
+                        relaunch.inputsLeft};
             return kRelaunch;
         }
     }
