@@ -15,7 +15,7 @@ constexpr double kStepTolerance = 300;
 /// At most one new day in this much real time, whatever the clock does.
 constexpr double kGrantEvery = 20 * 3600;
 
-constexpr std::int64_t kMarked = 1, kTrusted = 2, kHadOnly = 4, kBehind = 8;
+constexpr std::int64_t kMarked = 1, kTrusted = 2, kHadOnly = 4, kAfterStart = 8;
 
 std::int64_t wholeSeconds(const Clock::BootTime& at) {
     return static_cast<std::int64_t>(std::floor(at.seconds));
@@ -41,18 +41,17 @@ DayLook lookAtClock() {
 
 std::string formatDayRecord(const DayRecord& record) {
     const std::int64_t flags = (record.markedAt ? kMarked : 0) | (record.trusted ? kTrusted : 0) |
-                               (record.hadOnly ? kHadOnly : 0) | (record.behind ? kBehind : 0);
-    return formatBootTime(record.at,
-                          std::array<std::int64_t, 6>{record.clock, record.markedAt.value_or(0), record.unsteppedDay,
-                                                      record.before, record.markClock, flags});
+                               (record.hadOnly ? kHadOnly : 0) | (record.afterStart ? kAfterStart : 0);
+    return formatBootTime(record.at, std::array<std::int64_t, 5>{record.clock, record.markedAt.value_or(0),
+                                                                 record.unsteppedDay, record.before, flags});
 }
 
 std::optional<DayRecord> parseDayRecord(std::string_view text) {
-    std::array<std::int64_t, 6> numbers{};
+    std::array<std::int64_t, 5> numbers{};
     const std::optional<Clock::BootTime> at = parseBootTime(text, numbers);
-    const auto [clock, markedAt, day, before, markClock, flags] = numbers;
+    const auto [clock, markedAt, day, before, flags] = numbers;
     constexpr std::int64_t kMaxDay = std::numeric_limits<int>::max();
-    if (!at || flags > (kMarked | kTrusted | kHadOnly | kBehind) || day > kMaxDay || before > kMaxDay) {
+    if (!at || flags > (kMarked | kTrusted | kHadOnly | kAfterStart) || day > kMaxDay || before > kMaxDay) {
         return std::nullopt;
     }
     return DayRecord{*at,
@@ -60,10 +59,9 @@ std::optional<DayRecord> parseDayRecord(std::string_view text) {
                      (flags & kMarked) != 0 ? std::optional(markedAt) : std::nullopt,
                      static_cast<int>(day),
                      static_cast<int>(before),
-                     markClock,
                      (flags & kTrusted) != 0,
                      (flags & kHadOnly) != 0,
-                     (flags & kBehind) != 0};
+                     (flags & kAfterStart) != 0};
 }
 
 DayTurn turnDay(int granted, const std::optional<DayRecord>& record, const DayLook& look) {
@@ -75,33 +73,30 @@ DayTurn turnDay(int granted, const std::optional<DayRecord>& record, const DayLo
     if (!sinceStart) {
         // The first look since the device started, or on a device that tells no starts apart: the clock is trusted,
         // and a day that it does not grant is had.
-        const bool behind = record && static_cast<double>(record->markClock - look.clock) > kStepTolerance;
-        if (today > granted) return {true, today, {look.at, look.clock, now, today, before, look.clock, true}};
-        return {
-            false, today, {look.at, look.clock, now, today, std::max(today, granted), look.clock, true, true, behind}};
+        const bool afterStart = record.has_value();
+        if (today > granted) return {true, today, {look.at, look.clock, now, today, before, true, false, afterStart}};
+        return {false, today, {look.at, look.clock, now, today, std::max(today, granted), true, true, afterStart}};
     }
     DayRecord kept = *record;
     const auto unsteppedClock = [&] {
         return kept.clock + std::llround(Clock::realElapsed(kept.at, look.at).value_or(0));
     };
     const double step = static_cast<double>(look.clock - unsteppedClock());
-    if (kept.trusted && kept.markedAt && (step < -kStepTolerance || (step > kStepTolerance && kept.behind))) {
+    if (kept.trusted && kept.markedAt && (step < -kStepTolerance || (step > kStepTolerance && kept.afterStart))) {
         // The clock trusted was wrong: the one set right is the reference from now on. A day had stays had; a grant
         // stood for its day on this clock, or for the day after the one granted before it.
         const int onThisClock = dayOf(look.clock - (now - *kept.markedAt) + look.offset);
         kept.unsteppedDay = kept.hadOnly ? kept.before : std::max(onThisClock, kept.before + 1);
         kept.at = look.at;
         kept.clock = look.clock;
-        kept.behind = false;
+        kept.afterStart = false;
     }
     const std::int64_t unstepped = unsteppedClock();
     const bool stepped = std::abs(static_cast<double>(look.clock - unstepped)) > kStepTolerance;
     const int unsteppedDay = dayOf((stepped ? unstepped : look.clock) + look.offset);
     // A day before the one granted becomes it, granting nothing.
     if (today <= granted) return {false, today, kept};
-    const auto grant = [&](int day) {
-        return DayTurn{true, today, {kept.at, kept.clock, now, day, before, look.clock}};
-    };
+    const auto grant = [&](int day) { return DayTurn{true, today, {kept.at, kept.clock, now, day, before}}; };
     if (!kept.markedAt || unsteppedDay > kept.unsteppedDay) return grant(unsteppedDay);
     if (look.at.seconds - static_cast<double>(*kept.markedAt) >= kGrantEvery) return grant(kept.unsteppedDay + 1);
     return {false, granted, kept};

@@ -12,8 +12,8 @@
 //  - A grant that came by the 20 hours alone stood for the day after its own, which the unstepped date must pass.
 //  - A clock set back after a grant that trusted it, as when a clock fast at the start is corrected, becomes the
 //    reference: that grant then stood for its day on the clock set right, or for the day after the one granted
-//    before it, whichever is later. So does a clock set forward when the start's first look showed it before the
-//    last look of the start before, which no clock that keeps time does: it was behind.
+//    before it, whichever is later. So does a clock first set forward in a start that followed an earlier one, whose
+//    grant lies long past: a start that had only found its day had then gives the day that the clock now shows.
 //  - A date before the day granted becomes the day granted, without granting it, so that a day once seen far ahead
 //    holds nothing back for long.
 //  - Across a restart of the device no real time is known, and its first look trusts the clock: a later date is new
@@ -61,16 +61,13 @@ struct DayRecord {
     int unsteppedDay = kNoDaySeen;
     /// For a grant, the day granted before it; for a mark that granted nothing, the last day had.
     int before = kNoDaySeen;
-    /// The clock at the last mark, which the next start compares with its own.
-    std::int64_t markClock = 0;
-    /// The mark trusted the clock, as the first look of a start does; it granted nothing; and the first look of this
-    /// start showed the clock before the last mark of the start before, so that it was behind.
+    /// The mark trusted the clock, as the first look of a start does; it granted nothing; and this start followed
+    /// one that the record knew, so that its next step forward may set the clock right.
     bool trusted = false;
     bool hadOnly = false;
-    bool behind = false;
+    bool afterStart = false;
 };
-/// As the save keeps it: "BOOT SECONDS CLOCK MARKED DAY BEFORE MARKCLOCK FLAGS". Damaged or overlong text is no
-/// record.
+/// As the save keeps it: "BOOT SECONDS CLOCK MARKED DAY BEFORE FLAGS". Damaged or overlong text is no record.
 std::string formatDayRecord(const DayRecord& record);
 std::optional<DayRecord> parseDayRecord(std::string_view text);
 

@@ -126,14 +126,26 @@ TEST(SeenDaysTest, AClockSetBackOrForthGivesNoDayEarlyAndHoldsNoneBack) {
 
 TEST(SeenDaysTest, ACorrectedClockGivesTheRealDay) {
     const std::vector<Story> stories = {
-        // The first look shows a time before the last one of the day before: the clock is behind.
+        // The grant of the start before, at 00:05, lies long past.
         {"a day behind, played yesterday",
-         {{0, -3 * kHour, true, 0, "b0"},
+         {{0, -23 * kHour - 55 * kMinute, true, 0, "b0"},
           {8 * kHour, -kDay},
           {8 * kHour + 10 * kMinute, 0, true},
           {23 * kHour},
           {24 * kHour + 5 * kMinute, 0, true}},
          kToday - 2},
+        {"eight hours slow",
+         {{0, -3 * kHour, true, 0, "b0"},
+          {10 * kHour, -8 * kHour, true},
+          {10 * kHour + 10 * kMinute},
+          {24 * kHour + 5 * kMinute, 0, true}},
+         kToday - 2},
+        // With no start before it to know of, the start's clock stays the reference.
+        {"eight hours slow, on a new save",
+         {{10 * kHour, -8 * kHour, true},
+          {10 * kHour + 10 * kMinute},
+          {24 * kHour + 5 * kMinute},
+          {32 * kHour + 5 * kMinute, 0, true}}},
         {"a day behind, last played days ago",
          {{8 * kHour, -kDay, true},
           {8 * kHour + 10 * kMinute},
@@ -178,19 +190,18 @@ TEST(SeenDaysTest, ARestartTrustsTheClock) {
 }
 
 TEST(SeenDaysTest, OnlyAWholeRecordIsRead) {
-    const DayRecord kept{{"b1", 1000.5}, kMidnight, 5000, kToday, kToday - 1, kMidnight + 4000, true, false, true};
+    const DayRecord kept{{"b1", 1000.5}, kMidnight, 5000, kToday, kToday - 1, true, false, true};
     const auto read = parseDayRecord(formatDayRecord(kept));
     ASSERT_TRUE(read);
     EXPECT_EQ(formatDayRecord(*read), formatDayRecord(kept));
     EXPECT_EQ(read->markedAt, 5000);
     EXPECT_EQ(read->unsteppedDay, kToday);
-    EXPECT_EQ(read->markClock, kMidnight + 4000);
-    EXPECT_TRUE(read->trusted && !read->hadOnly && read->behind);
+    EXPECT_TRUE(read->trusted && !read->hadOnly && read->afterStart);
     EXPECT_FALSE(parseDayRecord(formatDayRecord({{"b1", 1000.5}, kMidnight}))->markedAt);
     for (const std::string& text :
-         {std::string(), std::string("b1"), std::string("b1 1.5 12"), std::string("b1 1000 1 2 3 4 5 6 7"),
-          std::string("b1 1000 1 2000 3 4 5 16"), std::string("b1 1000 1 x 3 4 5 1"),
-          std::string("b1 1000 1 2000 9999999999 4 5 1"), "b1 1000 1 " + std::string(200, '9') + " 3 4 5 1",
+         {std::string(), std::string("b1"), std::string("b1 1.5 12"), std::string("b1 1000 1 2 3 4 5 6"),
+          std::string("b1 1000 1 2000 3 4 16"), std::string("b1 1000 1 x 3 4 1"),
+          std::string("b1 1000 1 2000 9999999999 4 1"), "b1 1000 1 " + std::string(200, '9') + " 3 4 1",
           // An earlier version's anchor.
           std::string("b1 1000.000 1728003600")}) {
         EXPECT_FALSE(parseDayRecord(text)) << text;

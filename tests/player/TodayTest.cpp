@@ -219,6 +219,7 @@ TEST_F(TodayTest, AClockSetRightGivesTheRealDay) {
         {"eight hours fast", "2026-06-11 09:00", 8 * kHour, true, false},
         {"eight hours fast in the evening", "2026-06-11 20:00", 8 * kHour, true, false},
         {"five minutes fast at 23:57", "2026-06-11 23:57", 5 * kMinute + 30, true, false},
+        {"eight hours slow", "2026-06-11 10:00", -8 * kHour, true, false},
     };
     for (const char* zone : kZones) {
         for (const auto& start : starts) {
