@@ -34,37 +34,39 @@ struct Device {
     std::int64_t time = 0;
     std::int64_t set = 0;
     int start = 0;
-    double startedAt = 0;
+    std::int64_t startedAt = 0;
 
+    /// Up since an hour before a local time, written YYYY-MM-DD HH:MM, in `zone`.
+    static Device at(const std::string& zone, const std::string& local) {
+        useZone(zone);
+        const std::int64_t time = localTime(local);
+        return {zone, time, 0, 0, time - kHour};
+    }
     void pass(std::int64_t seconds) { time += seconds; }
-    /// On to the next HH:MM of local time.
+    /// On to the next HH:MM of local time, within a day.
     void until(int hour, int minute) {
         useZone(zone);
         const std::time_t now = time;
-        std::tm local{};
-        localtime_r(&now, &local);
-        local.tm_hour = hour;
-        local.tm_min = minute;
-        local.tm_sec = 0;
-        local.tm_isdst = -1;
-        std::int64_t next = std::mktime(&local);
-        for (int day = 1; next <= time; ++day) {
-            localtime_r(&now, &local);
-            local = {.tm_min = minute,
-                     .tm_hour = hour,
-                     .tm_mday = local.tm_mday + day,
-                     .tm_mon = local.tm_mon,
-                     .tm_year = local.tm_year,
-                     .tm_isdst = -1};
-            next = std::mktime(&local);
+        std::tm today{};
+        localtime_r(&now, &today);
+        for (int day = 0; day <= 2; ++day) {
+            std::tm local{.tm_min = minute,
+                          .tm_hour = hour,
+                          .tm_mday = today.tm_mday + day,
+                          .tm_mon = today.tm_mon,
+                          .tm_year = today.tm_year,
+                          .tm_isdst = -1};
+            if (const std::int64_t next = std::mktime(&local); next > time) {
+                time = next;
+                return;
+            }
         }
-        time = next;
     }
     void reboot(std::int64_t away, std::int64_t clockSet) {
         time += away;
         set = clockSet;
         ++start;
-        startedAt = static_cast<double>(time);
+        startedAt = time;
     }
 };
 
@@ -95,7 +97,7 @@ protected:
             save,
             [&](Driver&) {
                 useZone(device.zone);
-                Clock::setManualBoot(static_cast<double>(device.time) - device.startedAt, device.start);
+                Clock::setManualBoot(static_cast<double>(device.time - device.startedAt), device.start);
                 Clock::setManual(device.time + device.set);
                 play(*GameData::getInstance());
             },
@@ -146,9 +148,7 @@ TEST_F(TodayTest, DaylightSavingMovesNoMidnight) {
                    {"America/New_York", "2026-10-22"}};
     for (const auto& change : changes) {
         const auto save = newSave();
-        useZone(change.zone);
-        Device device{change.zone, localTime(std::string(change.firstDay) + " 00:05")};
-        device.startedAt = static_cast<double>(device.time - kHour);
+        Device device = Device::at(change.zone, std::string(change.firstDay) + " 00:05");
         for (int day = 0; day < 21; ++day) {
             launch(*save, device, true, change.zone);
             device.until(12, 0);
@@ -172,8 +172,7 @@ TEST_F(TodayTest, TravelMovesMidnightToTheNewZone) {
                    {"Europe/London", "Asia/Tokyo", 12},          {"Asia/Tokyo", "Europe/London", 12}};
     for (const auto& flight : flights) {
         const auto save = newSave();
-        useZone(flight.from);
-        Device device{flight.from, localTime("2026-06-10 00:05")};
+        Device device = Device::at(flight.from, "2026-06-10 00:05");
         int lastDay = 0;
         const auto launchAndCount = [&](const std::string& what) {
             useZone(device.zone);
@@ -224,8 +223,7 @@ TEST_F(TodayTest, AClockSetRightGivesTheRealDay) {
     for (const char* zone : kZones) {
         for (const auto& start : starts) {
             const auto save = newSave();
-            useZone(zone);
-            Device device{zone, localTime("2026-06-10 21:00")};
+            Device device = Device::at(zone, "2026-06-10 21:00");
             const std::string name = std::string(start.name) + " in " + zone;
             launch(*save, device, true, name);
             device.reboot(localTime(start.up) - device.time, start.wrong);
@@ -253,8 +251,7 @@ TEST_F(TodayTest, TheTimeAwayRefillsTheFreeCoinVideosWhenTheClockIsSetRight) {
     } nights[] = {{11 * kHour, -kDay, 0, 0, GameData::kMaxGoldAds}, {2 * kHour, 0, kDay, 2, 2}};
     for (const auto& night : nights) {
         const auto save = newSave();
-        useZone("Europe/Berlin");
-        Device device{"Europe/Berlin", localTime("2026-06-10 21:00")};
+        Device device = Device::at("Europe/Berlin", "2026-06-10 21:00");
         onDevice(*save, device, [](GameData& data) {
             for (int left = GameData::kMaxGoldAds - 1; left >= 0; --left) data.setShowGoldAdNum(left);
         });
