@@ -13,22 +13,9 @@
 
 namespace {
 
-std::int64_t localSeconds(std::int64_t seconds) {
-    return seconds + FunctionLibrary::getInstance()->getGmtTimeZone();
-}
-
-/// Of a day since 1970; 0 is 1 January.
-int dayOfYear(int day) {
-    constexpr std::time_t kSecondsPerDay = 86400;
-    const std::time_t local = day * kSecondsPerDay;
-    std::tm date{};
-    gmtime_r(&local, &date);
-    return date.tm_yday;
-}
-
-/// Days since 1970 in the device's time zone: unlike the day of the year, it grows across New Year.
-int dayNumber(std::int64_t seconds) {
-    return dayOf(localSeconds(seconds));
+/// The time service's time, as one look at today: the zone's offset is the device's.
+DayLook lookAtService(std::int64_t seconds) {
+    return {Clock::bootNow(), seconds, FunctionLibrary::getInstance()->getGmtTimeZone()};
 }
 
 }  // namespace
@@ -44,15 +31,18 @@ void GameData::onHttpComplete(const HttpResponse& response) {
 bool GameData::readJson(const std::string& text) {
     const auto now = TimeService::readSeconds(text);
     if (now) {
-        // Once a run: a player who stays up past midnight gets the new day at the next start. Real time tells the new
-        // day, so setting the clock back and forth earns no sign-ins, and a day once seen far ahead holds the next one
-        // back until the next midnight at most.
+        // Once a run: a player who stays up past midnight gets the new day at the next start. The day is the local
+        // date of the reply, as SeenDays.h grants it, so that setting the clock back and forth earns no sign-ins and a
+        // day once seen far ahead holds the next one back for a day at most.
         if (!std::exchange(mIsDaySet, true)) {
-            // The day that changes is the one that real time has reached, which a clock left behind does not show.
-            if (passDay(mLastDaySeen, mDayBelieved, mDayAnchor, localSeconds(*now))) {
-                setCurDay(dayOfYear(mDayBelieved.get()));
-            } else if (dayNumber(*now) < mDayBelieved.get()) {
-                Log::warn("the clock shows a day before the one that it showed last; the day stays as it was");
+            const int before = mLastDaySeen.get();
+            if (passDay(mLastDaySeen, mDayRecord, lookAtService(*now))) {
+                // A new day changes the day even on the day of the year last changed to, as after a day set back;
+                // a save from before the days were kept knows only the day of the year.
+                const int day = dayOfYear(mLastDaySeen.get());
+                before == kNoDaySeen ? setCurDay(day) : changeDay(day);
+            } else if (mLastDaySeen.get() < before) {
+                Log::warn("the time shows a day before the last one granted, which it now is, without a day change");
             }
         }
         constexpr std::int64_t kMaxOffset = std::numeric_limits<int>::max();
@@ -64,7 +54,10 @@ bool GameData::readJson(const std::string& text) {
 }
 
 void GameData::setCurDay(int day) {
-    if (day == getCurDay()) return;
+    if (day != getCurDay()) changeDay(day);
+}
+
+void GameData::changeDay(int day) {
     setCurDayFullNum(0);
     setFirebaseDay(getFirebaseDay() + 1);
     // Day 0 is also 1 January: a stored day was known, so the day after New Year opens a sign-in as well.

@@ -1,9 +1,8 @@
 #include "player/DateStamp.h"
 
 #include <array>
-#include <chrono>
+#include <ctime>
 
-#include "core/Clock.h"
 #include "core/Text.h"
 #include "player/GameData.h"
 #include "player/SeenDays.h"
@@ -14,29 +13,28 @@ using Date = std::array<int, 3>;
 
 constexpr std::size_t kMaxStampLength = 1023;
 
+/// Of a day since 1970.
+Date dateOf(int day) {
+    const std::time_t midnight = static_cast<std::time_t>(day) * 86400;
+    std::tm date{};
+    gmtime_r(&midnight, &date);
+    return {date.tm_year + 1900, date.tm_mon + 1, date.tm_mday};
+}
+
+std::string stampOf(int day) {
+    const auto [year, month, date] = dateOf(day);
+    return fmt::format("{}_{}_{}", year, month, date);
+}
+
+/// Today as SeenDays.h tells it.
 Date localDate() {
-    const std::tm now = Clock::localNow();
-    return {now.tm_year + 1900, now.tm_mon + 1, now.tm_mday};
+    return dateOf(lookAtClock().day());
 }
 
 }  // namespace
 
 std::string DateStamp::today() {
-    const auto [year, month, day] = localDate();
-    return fmt::format("{}_{}_{}", year, month, day);
-}
-
-int DateStamp::dayNumber() {
-    const auto [year, month, day] = localDate();
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-                                           std::chrono::day(static_cast<unsigned>(day))};
-    return std::chrono::sys_days(date).time_since_epoch().count();
-}
-
-std::int64_t DateStamp::localSeconds() {
-    const std::tm now = Clock::localNow();
-    constexpr std::int64_t kSecondsPerDay = 86400;
-    return dayNumber() * kSecondsPerDay + now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec;
+    return stampOf(lookAtClock().day());
 }
 
 bool DateStamp::isStale(std::string_view stamp) {
@@ -46,13 +44,12 @@ bool DateStamp::isStale(std::string_view stamp) {
     return Date{Text::toInt(pieces[0]), Text::toInt(pieces[1]), Text::toInt(pieces[2])} < localDate();
 }
 
-bool DateStamp::passDay(Saved<std::string>& stamp, Saved<int>& latest, Saved<int>& believed,
-                        Saved<std::string>& anchor) {
-    const int day = dayNumber();
+bool DateStamp::passDay(Saved<std::string>& stamp, Saved<int>& latest, Saved<std::string>& record) {
+    const DayLook look = lookAtClock();
     // A save from before the days were kept has only the stamp. Today or a later stamp has had today's turn: one far
     // ahead, as a clock once set forward left it, then holds the next new day back by one day, not until its date.
-    if (latest.get() == kNoDaySeen && !isStale(stamp.get())) latest.set(day);
-    if (!::passDay(latest, believed, anchor, localSeconds())) return false;
-    stamp.set(today());
+    if (latest.get() == kNoDaySeen && !isStale(stamp.get())) latest.set(look.day());
+    if (!::passDay(latest, record, look)) return false;
+    stamp.set(stampOf(look.day()));
     return true;
 }

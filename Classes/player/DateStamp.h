@@ -10,16 +10,12 @@
 namespace DateStamp {
 
 std::string today();
-/// Today as days since 1970.
-int dayNumber();
-/// Now as seconds since 1970 in local time, the seconds of dayNumber().
-std::int64_t localSeconds();
 
 /// True for an earlier day and for no stamp. A later day is not stale: setting the clock back earns nothing.
 bool isStale(std::string_view stamp);
 
-/// Whether today begins a new day for a feature that stamps its days: SeenDays.h decides, with `latest`, `believed`
-/// and `anchor` keeping the days seen, and a new day writes today into `stamp`, which any other day leaves alone.
-bool passDay(Saved<std::string>& stamp, Saved<int>& latest, Saved<int>& believed, Saved<std::string>& anchor);
+/// Whether today begins a new day for a feature that stamps its days: SeenDays.h decides, with `latest` and `record`
+/// keeping the days granted, and a new day writes today into `stamp`, which any other day leaves alone.
+bool passDay(Saved<std::string>& stamp, Saved<int>& latest, Saved<std::string>& record);
 
 }  // namespace DateStamp

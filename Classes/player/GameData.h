@@ -256,6 +256,8 @@ private:
     GameData() = default;
 
     void initKey();
+    /// setCurDay's change of day, which a new day makes on any day of the year.
+    void changeDay(int day);
     void loadProgress();
     void loadLoadout();
     void saveGold();
@@ -295,18 +297,15 @@ private:
     Callback<> mInterstitialContinuation;
 
     bool mIsDaySet = false;
-    /// Days since 1970 of network time, as SeenDays.h keeps them: the last day that changed the day, the one that real
-    /// time has reached, and what ties them to real time.
+    /// Days since 1970 of network time, as SeenDays.h keeps them: the last day granted, and its record. The keys of
+    /// the records are those of an earlier version's anchors, whose text no longer reads as a record.
     Saved<int> mLastDaySeen{"mLastDaySeen", kNoDaySeen, kDaysSeen};
-    Saved<int> mDayBelieved{"mDayBelieved", kNoDayBelieved, kDaysBelieved};
-    Saved<std::string> mDayAnchor{"mDayAnchor", ""};
+    Saved<std::string> mDayRecord{"mDayAnchor", ""};
     /// The same for each daily stamp of the slot machine: its opening with the shop and its count of coin spins.
     Saved<int> mSlotMachinesDaySeen{"refresh_slotmachines_day_seen", kNoDaySeen, kDaysSeen};
-    Saved<int> mSlotMachinesDayBelieved{"refresh_slotmachines_day_believed", kNoDayBelieved, kDaysBelieved};
-    Saved<std::string> mSlotMachinesDayAnchor{"refresh_slotmachines_day_anchor", ""};
+    Saved<std::string> mSlotMachinesDayRecord{"refresh_slotmachines_day_anchor", ""};
     Saved<int> mBigWinDaySeen{"refresh_bigwin_usegold_day_seen", kNoDaySeen, kDaysSeen};
-    Saved<int> mBigWinDayBelieved{"refresh_bigwin_usegold_day_believed", kNoDayBelieved, kDaysBelieved};
-    Saved<std::string> mBigWinDayAnchor{"refresh_bigwin_usegold_day_anchor", ""};
+    Saved<std::string> mBigWinDayRecord{"refresh_bigwin_usegold_day_anchor", ""};
     Saved<int> mOpenTime{"mOpenTime", 0};
     Saved<int> mOpenTime19{"mOpenTime19", 0};
     Saved<int> mOpenTime23{"mOpenTime23", 0};

@@ -92,12 +92,11 @@ bool GameData::isBannerAdLoaded() const {
 }
 
 void GameData::RefreshBigWinUseGoldCount() {
-    if (DateStamp::passDay(mRefreshBigWinUseGoldTime, mBigWinDaySeen, mBigWinDayBelieved, mBigWinDayAnchor)) {
+    if (DateStamp::passDay(mRefreshBigWinUseGoldTime, mBigWinDaySeen, mBigWinDayRecord)) {
         setBigWinUseGoldCount(0);
     }
 }
 
 bool GameData::passSlotMachinesDay() {
-    return DateStamp::passDay(mRefreshSlotMachines, mSlotMachinesDaySeen, mSlotMachinesDayBelieved,
-                              mSlotMachinesDayAnchor);
+    return DateStamp::passDay(mRefreshSlotMachines, mSlotMachinesDaySeen, mSlotMachinesDayRecord);
 }

@@ -4,11 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/Clock.h"
 #include "core/Log.h"
 #include "io/Json.h"
 #include "myad/FunctionLibrary.h"
-#include "player/DateStamp.h"
 #include "player/GameData.h"
 #include "player/SeenDays.h"
 
@@ -17,8 +15,7 @@ namespace {
 constexpr char kDayKey[] = "LAST_STORE_WORDS_YDAY";
 // Days since 1970, as SeenDays.h keeps them.
 constexpr char kLatestDayKey[] = "LAST_STORE_WORDS_DAY_SEEN";
-constexpr char kBelievedDayKey[] = "LAST_STORE_WORDS_DAY_BELIEVED";
-constexpr char kDayAnchorKey[] = "LAST_STORE_WORDS_DAY_ANCHOR";
+constexpr char kDayRecordKey[] = "LAST_STORE_WORDS_DAY_ANCHOR";
 constexpr char kWordKey[] = "LAST_STORE_WORDS";
 constexpr char kProgressKey[] = "LAST_STORE_WORDS_PROGRESS";
 constexpr char kRewardTakenKey[] = "LAST_STORE_REWARD_GET";
@@ -44,20 +41,20 @@ LevelWordsManager* LevelWordsManager::getInstance() {
 
 void LevelWordsManager::init() {
     GameData* data = GameData::getInstance();
-    const int today = Clock::localNow().tm_yday;
+    const DayLook look = lookAtClock();
     const int storedDay = data->getIntegerForKey(kDayKey, kNoDay);
     Saved<int> latest{kLatestDayKey, kNoDay, {kNoDay, std::numeric_limits<int>::max()}};
-    Saved<int> believed{kBelievedDayKey, kNoDayBelieved, {kNoDayBelieved, std::numeric_limits<int>::max()}};
-    Saved<std::string> anchor{kDayAnchorKey, ""};
+    Saved<std::string> record{kDayRecordKey, ""};
     // A save from before the days were counted knows only the day of the year.
-    if (latest.get() == kNoDay && storedDay == today) latest.set(DateStamp::dayNumber());
-    // A clock set back, or forth to a day that it showed before, keeps the word and its letters. A new day on the
-    // stored day of the year keeps them too, as a start a year later always has.
-    if (!passDay(latest, believed, anchor, DateStamp::localSeconds()) || storedDay == today) {
+    if (latest.get() == kNoDay && storedDay == dayOfYear(look.day())) latest.set(look.day());
+    // A clock set back, or forth to a day that it showed before, keeps the word and its letters. Every new day has its
+    // own word, even on the stored day of the year: a day granted without one would be a day lost.
+    if (!passDay(latest, record, look)) {
         setWord(data->getStringForKey(kWordKey));
         mProgress = std::max(data->getIntegerForKey(kProgressKey), 0);
         return;
     }
+    const int today = dayOfYear(latest.get());
     setWord(createWords(today));
     mProgress = 0;
     data->setIntegerForKey(kDayKey, today);

@@ -3,6 +3,9 @@
 //    back or forth and by any amount, brings a video back early or takes one away.
 //  - Across a restart of the device no real time is known: it moves on by the clock's step forward since it was last
 //    taken, and a clock that went back moves it by nothing.
+//  - A clock that went back across a restart was behind, as on a board without a clock battery: its first step
+//    forward after it sets it right, and moves the time on by as much as the time away then comes to. A clock set
+//    back before the restart gains nothing by it that setting it forward before the restart would not.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +21,12 @@ struct PlayerTime {
     /// When it was taken, and the device's clock then.
     Clock::BootTime at;
     std::int64_t device = 0;
+    /// How far the device's clock, at the first look of this start, was behind the one taken before it.
+    std::int64_t behind = 0;
 };
 
-/// As the save keeps it: "BOOT SECONDS TIME DEVICE". Damaged or overlong text is no player's time.
+/// As the save keeps it: "BOOT SECONDS TIME DEVICE BEHIND", or without BEHIND as earlier versions kept it. Damaged or
+/// overlong text is no player's time.
 std::string formatPlayerTime(const PlayerTime& taken);
 std::optional<PlayerTime> parsePlayerTime(std::string_view text);
 

@@ -1,12 +1,23 @@
-// The days that a once-a-day feature has granted, so that no setting of the clock repeats a day, holds the next one
-// back for long, or brings one early. Days count from 1 January 1970 in the device's time zone.
-//  - The date alone cannot tell a clock set back from one that was ahead and is now right, so the day is told by real
-//    time: an anchor ties the local time believed to a moment of the device's start clock (Clock::bootNow), and from
-//    then on the local time believed is the anchor's plus the real time since. A new day is a day believed after the
-//    last one granted, that is one for every midnight that real time crosses, whatever the clock shows meanwhile.
-//  - Across a restart of the device no real time is known: the clock is trusted as today, and anchors again. A day
-//    granted after it is new; one before it becomes the day granted, granting nothing, so that a day once seen far
-//    ahead, or a save that holds one, holds the next new day back until the next midnight at most.
+// What today is, for every once-a-day feature: the clock's local date, in the time zone and daylight saving in force
+// at each look. Days count from 1 January 1970. Each feature keeps the last day that it granted, and a new day is a
+// date after it. Real time (Clock::bootNow, which counts the time that the device sleeps) only limits what a clock
+// that jumps can give:
+//  - The first look after the device starts trusts the clock and keeps it as the start's reference: that clock,
+//    moved on by real time, is the clock unstepped. A change of zone or of daylight saving moves no clock, so both go
+//    on together and the day turns at each local midnight wherever the player is.
+//  - A new day also needs the unstepped clock's local date to have passed the one of the last grant, or 20 hours of
+//    real time since that grant. So a clock set forward brings no day early, at most one day comes in 20 hours, and a
+//    date set back and forward again, or a flight west to a date already had, gives no day twice; while a clock set
+//    right after the start brings the real day, and the next at midnight.
+//  - A grant that came by the 20 hours alone stood for the day after its own, which the unstepped date must pass.
+//  - A clock set back after a grant that trusted it, as when a clock fast at the start is corrected, becomes the
+//    reference: that grant then stood for its day on the clock set right, or for the day after the one granted
+//    before it, whichever is later. So does a clock first set forward in a start that followed an earlier one, whose
+//    grant lies long past: a start that had only found its day had then gives the day that the clock now shows.
+//  - A date before the day granted becomes the day granted, without granting it, so that a day once seen far ahead
+//    holds nothing back for long.
+//  - Across a restart of the device no real time is known, and its first look trusts the clock: a later date is new
+//    at once, an earlier one becomes the day granted.
 #pragma once
 
 #include <cstdint>
@@ -20,34 +31,54 @@
 
 /// No day seen yet: every day comes after it.
 inline constexpr int kNoDaySeen = 0;
-/// Nothing believed yet, as a save from before the belief was kept holds.
-inline constexpr int kNoDayBelieved = -1;
-/// What the stored pair may hold.
+/// What the stored day may hold.
 inline constexpr SavedRange kDaysSeen{kNoDaySeen, std::numeric_limits<int>::max()};
-inline constexpr SavedRange kDaysBelieved{kNoDayBelieved, std::numeric_limits<int>::max()};
 
 /// The day of a local time in seconds since 1970; 0 for any time before.
 int dayOf(std::int64_t local);
+/// Of a day since 1970; 0 is 1 January.
+int dayOfYear(int day);
 
-/// The local time, in seconds since 1970, believed at a moment of real time.
-struct DayAnchor {
+/// One look at today: a moment of real time, the clock's time (seconds since 1970, UTC) and the zone's offset from UTC
+/// then, in seconds.
+struct DayLook {
     Clock::BootTime at;
-    std::int64_t local = 0;
+    std::int64_t clock = 0;
+    std::int64_t offset = 0;
+    int day() const { return dayOf(clock + offset); }
 };
-/// As the save keeps it: "BOOT SECONDS LOCAL". Damaged or overlong text is no anchor.
-std::string formatDayAnchor(const DayAnchor& anchor);
-std::optional<DayAnchor> parseDayAnchor(std::string_view text);
+/// The device's clock, now.
+DayLook lookAtClock();
+
+/// What a feature keeps beside its last day granted: the reference of this start of the device, and its last mark,
+/// the grant or the look that found its day had.
+struct DayRecord {
+    Clock::BootTime at;
+    std::int64_t clock = 0;
+    /// The start clock's whole seconds at the last mark of this start, and the day that it stood for on the
+    /// unstepped clock.
+    std::optional<std::int64_t> markedAt;
+    int unsteppedDay = kNoDaySeen;
+    /// For a grant, the day granted before it; for a mark that granted nothing, the last day had.
+    int before = kNoDaySeen;
+    /// The mark trusted the clock, as the first look of a start does; it granted nothing; and this start followed
+    /// one that the record knew, so that its next step forward may set the clock right.
+    bool trusted = false;
+    bool hadOnly = false;
+    bool afterStart = false;
+};
+/// As the save keeps it: "BOOT SECONDS CLOCK MARKED DAY BEFORE FLAGS". Damaged or overlong text is no record.
+std::string formatDayRecord(const DayRecord& record);
+std::optional<DayRecord> parseDayRecord(std::string_view text);
 
 struct DayTurn {
     bool isNew = false;
-    /// The day granted from now on, the day believed today, and the anchor to keep.
+    /// The day granted from now on, and the record to keep with it.
     int granted = kNoDaySeen;
-    int believed = kNoDaySeen;
-    DayAnchor anchor;
+    DayRecord record;
 };
-/// The rule itself: `granted` is the last day granted, `anchor` the one kept with it, `now` and `localNow` this look.
-DayTurn turnDay(int granted, const std::optional<DayAnchor>& anchor, const Clock::BootTime& now, std::int64_t localNow);
+/// The rule itself: `granted` is the last day granted, `record` the one kept with it.
+DayTurn turnDay(int granted, const std::optional<DayRecord>& record, const DayLook& look);
 
-/// Whether the local time `localNow` begins a new day. `latest` keeps the day granted, `believed` the day that real
-/// time has reached, and `anchor` what ties it to real time.
-bool passDay(Saved<int>& latest, Saved<int>& believed, Saved<std::string>& anchor, std::int64_t localNow);
+/// Whether `look` begins a new day. `granted` keeps the day granted and `record` what goes with it.
+bool passDay(Saved<int>& granted, Saved<std::string>& record, const DayLook& look);

@@ -26,14 +26,21 @@ struct BootTime {
     double seconds = 0;
 };
 BootTime bootNow();
+/// The id of this start that the system keeps in `path`: empty where it keeps none, or something longer than an id.
+std::string readBootId(const std::string& path);
 /// Seconds from `earlier` to `later`, when one start of the device holds both and `later` is not before `earlier`.
 std::optional<double> realElapsed(const BootTime& earlier, const BootTime& later);
 
 /// Leaves the system clock: from now on time moves only by advance() and further calls of this.
 void setManual(std::int64_t secondsSinceEpoch);
 /// Time that passes: the date and the device's start clock move on together. A manual start clock goes on from
-/// `bootSeconds`, which carries it from one launch of a script to the next; setManual() alone leaves it where it is.
+/// `bootSeconds` of the device's start number `start`, which carry it from one launch of a script to the next;
+/// setManual() alone leaves it where it is.
 void advance(double seconds);
-void setManualBoot(double bootSeconds);
+void setManualBoot(double bootSeconds, int start = 0);
+/// The manual device off for `seconds` and started again: the date moves on by as much, and its start clock begins
+/// again at 0 under the next start number.
+void rebootManual(double seconds);
+int manualStart();
 
 }  // namespace Clock

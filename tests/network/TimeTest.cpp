@@ -56,8 +56,8 @@ TEST(OfflineDayTest, NewYearsDayIsADayLikeAnyOther) {
 
 TEST(OfflineDayTest, AClockSetBackAndForthEarnsNoSignIns) {
     const TemporaryFolder save;
-    // Real days pass only where `sleep` says so; the date is the clock as the player set it. A clock left a day behind
-    // still opens the real day, and that day is the one that changes.
+    // Real days pass only where `sleep` says so; the date is the clock as the player set it. The day is the clock's
+    // date: one left a day behind shows a day already had, and opens the next when its date comes.
     const struct {
         int sleep;
         const char* date;
@@ -67,7 +67,7 @@ TEST(OfflineDayTest, AClockSetBackAndForthEarnsNoSignIns) {
                 {0, "2026-03-11", 69, false}, {1, "2026-03-12", 70, true},  {0, "2025-12-31", 70, false},
                 {0, "2026-03-09", 70, false}, {0, "2026-03-11", 70, false}, {0, "2026-03-12", 70, false},
                 {0, "2026-03-09", 70, false}, {0, "2026-03-11", 70, false}, {1, "2026-03-13", 71, true},
-                {1, "2026-03-13", 72, true},  {1, "2026-03-14", 73, true}};
+                {1, "2026-03-13", 71, false}, {1, "2026-03-14", 72, true}};
     for (const auto& run : runs) {
         playSession(save, [run](Driver&) {
             sleepDays(run.sleep);

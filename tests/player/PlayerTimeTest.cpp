@@ -35,6 +35,30 @@ TEST(PlayerTimeTest, RealTimeMovesItOnAndTheClockOnlyAcrossARestart) {
     }
 }
 
+// After a restart the clock shows a time before the one taken, so it is behind; ten minutes later it is set right.
+TEST(PlayerTimeTest, AClockBehindAtARestartCountsTheTimeAwayWhenSetRight) {
+    constexpr std::int64_t kHour = 3600;
+    const struct {
+        const char* name;
+        std::int64_t away, behind, setRight;
+        std::int64_t gained;
+    } cases[] = {
+        {"fourteen hours away, a day behind", 14 * kHour, kDay, kDay, 14 * kHour + 600},
+        {"a minute away, set back ten hours before", 60, 10 * kHour, 10 * kHour, 60 + 600},
+        {"set forward less than it was behind", 14 * kHour, kDay, 5 * kHour, 600},
+        {"a clock on time at the restart", 14 * kHour, 0, kDay, 14 * kHour + 600},
+    };
+    for (const auto& test : cases) {
+        const std::int64_t atRestart = kTen + test.away - test.behind;
+        const PlayerTime restarted = advancePlayerTime(kTaken, {"b2", 30}, atRestart);
+        const PlayerTime set = advancePlayerTime(restarted, {"b2", 630}, atRestart + 600 + test.setRight);
+        EXPECT_EQ(set.time - kTaken.time, test.gained) << test.name;
+        // Once.
+        const PlayerTime again = advancePlayerTime(set, {"b2", 640}, set.device + 10 + kDay);
+        EXPECT_EQ(again.time, set.time + 10) << test.name;
+    }
+}
+
 TEST(PlayerTimeTest, LooksEverySecondAddUpToTheRealTime) {
     PlayerTime taken = kTaken;
     for (int look = 1; look <= 100; ++look) taken = advancePlayerTime(taken, {"b1", 1000.25 + look * 0.7}, kTen);
@@ -48,7 +72,11 @@ TEST(PlayerTimeTest, OnlyAWholePlayerTimeIsRead) {
     EXPECT_EQ(read->at.boot, "b1");
     EXPECT_EQ(read->at.seconds, 1000.25);
     EXPECT_EQ(read->device, kTen);
-    for (const char* text : {"", "b1 1000 5", "b1 1000 5 6 7", "b1 1000 -5 6", "b1 1000 5 99999999999999999",
+    const auto earlier = parsePlayerTime("b1 1000.25 5 6");
+    ASSERT_TRUE(earlier) << "as an earlier version kept it";
+    EXPECT_EQ(earlier->behind, 0);
+    EXPECT_EQ(parsePlayerTime("b1 1000.25 5 6 7")->behind, 7);
+    for (const char* text : {"", "b1 1000 5", "b1 1000 5 6 7 8", "b1 1000 -5 6", "b1 1000 5 99999999999999999",
                              "b1 inf 5 6", "b1 -1 5 6", "b1  1000 5 6"}) {
         EXPECT_FALSE(parsePlayerTime(text)) << text;
     }

@@ -106,11 +106,12 @@ void Driver::type(std::string_view text) {
     step();
 }
 
-void Driver::setDate(const std::string& day) {
-    std::tm noon{.tm_hour = 12, .tm_isdst = -1};
-    const char* end = strptime(day.c_str(), "%Y-%m-%d", &noon);
-    if (!end || *end) throw Failure("expected a date as YYYY-MM-DD, not " + day);
-    Clock::setManual(std::mktime(&noon));
+void Driver::setDate(const std::string& day, const std::string& time) {
+    std::tm local{.tm_isdst = -1};
+    const std::string text = day + " " + time;
+    const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M", &local);
+    if (!end || *end) throw Failure("expected a date as YYYY-MM-DD and a time as HH:MM, not " + text);
+    Clock::setManual(std::mktime(&local));
 }
 
 void Driver::shot(const std::string& path) const {

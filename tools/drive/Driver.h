@@ -47,8 +47,8 @@ public:
     void back();
     void type(std::string_view text);
 
-    /// Noon, local time, of a day written YYYY-MM-DD.
-    static void setDate(const std::string& day);
+    /// Local time, noon unless told, of a day written YYYY-MM-DD and a time HH:MM.
+    static void setDate(const std::string& day, const std::string& time = "12:00");
 
     void shot(const std::string& path) const;
 

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <iterator>
 #include <new>
 #include <span>
+#include <stdexcept>
 #include <system_error>
 
 #include <CLI/CLI.hpp>
@@ -27,6 +30,22 @@ bool is(const ScriptLine& line, std::string_view command) {
     return line.words.front() == command;
 }
 
+bool endsLaunch(const ScriptLine& line) {
+    return is(line, "restart") || is(line, "reboot");
+}
+
+/// The seconds that a reboot keeps the device off.
+double offFor(const ScriptLine& line) {
+    double seconds = -1;
+    if (line.words.size() == 2) {
+        const std::string& word = line.words[1];
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seconds);
+        if (error != std::errc() || end != word.data() + word.size()) seconds = -1;
+    }
+    if (!(seconds >= 0)) throw std::runtime_error(line.place + ": expected reboot SECONDS");
+    return seconds;
+}
+
 void reportFailure(const Driver& driver, const ScriptLine& line, const char* reason) {
     fmt::print(stderr, "{}: {}\n", line.place, reason);
     if (!driver.runtime().isLaunched()) return;
@@ -37,9 +56,11 @@ void reportFailure(const Driver& driver, const ScriptLine& line, const char* rea
 
 /// What a launch hands on to the next, through memory that the child processes share.
 struct Handover {
-    /// The clock and the device's start clock, from each launch to the next: restarts are of the game, not the device.
+    /// The clock and the device's start clock with its start number, from each launch to the next: a restart is of the
+    /// game, a reboot of the device.
     std::int64_t date = 0;
     double bootSeconds = 0;
+    int start = 0;
     /// Where a monkey was when the game quit under it, and how many of its inputs are left.
     std::size_t monkeyLine = 0;
     int monkeyInputsLeft = 0;
@@ -57,7 +78,7 @@ int playSession(std::span<const ScriptLine> lines, Settings settings, std::uint3
     Driver driver(runtime, seed);
     if (handover.date != 0) {
         Clock::setManual(handover.date);
-        Clock::setManualBoot(handover.bootSeconds);
+        Clock::setManualBoot(handover.bootSeconds, handover.start);
     }
 
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -70,12 +91,14 @@ int playSession(std::span<const ScriptLine> lines, Settings settings, std::uint3
         } catch (const MonkeyRelaunch& relaunch) {
             fmt::print("{}: the game quit with {} monkey inputs left, and is launched again\n", line.place,
                        relaunch.inputsLeft);
-            handover = {Clock::nowSeconds(), Clock::bootNow().seconds, index, relaunch.inputsLeft};
+            handover = {Clock::nowSeconds(), Clock::bootNow().seconds, Clock::manualStart(), index,
+                        relaunch.inputsLeft};
             return kRelaunch;
         }
     }
     handover.date = Clock::nowSeconds();
     handover.bootSeconds = Clock::bootNow().seconds;
+    handover.start = Clock::manualStart();
     return EXIT_SUCCESS;
 }
 
@@ -100,12 +123,20 @@ int play(const Options& options) {
 
     const std::vector<ScriptLine> lines = readScript(options.script);
     for (auto first = lines.begin();;) {
-        const auto last = std::find_if(first, lines.end(), [](const auto& line) { return is(line, "restart"); });
+        const auto last = std::find_if(first, lines.end(), endsLaunch);
+        // Checked before the launch, which a script that cannot be played should not begin.
+        const double off = last != lines.end() && is(*last, "reboot") ? offFor(*last) : 0;
         std::vector<ScriptLine> session(first, last);
         const auto launch = [&] { return playSession(session, settings, options.seed, *handover); };
         int status = runInChildProcess(launch);
         for (; status == kRelaunch; status = runInChildProcess(launch)) session = resumeMonkey(session, *handover);
         if (status != EXIT_SUCCESS || last == lines.end()) return status;
+        if (is(*last, "reboot")) {
+            // Off, with the date going on, and started again: real time begins anew under another start.
+            handover->date += std::llround(off);
+            handover->bootSeconds = 0;
+            ++handover->start;
+        }
         first = last + 1;
     }
 }
@@ -127,10 +158,12 @@ int main(int argc, char** argv) {
         "Without --data-dir the save is a new, temporary one. Commands:\n" + describeCommands() +
         "  option --NAME [VALUE]   a setting of tonvale, for this launch\n"
         "  restart                 quit, and launch again on the same save\n"
+        "  reboot SECONDS          quit, the device off that long, and launch again on the same save\n"
         "  include FILE\n"
         "NODE is a name, a picture's path or a label's text; \"a > b\" is a b below an a, \"b#2\" the second b.\n"
         "date sets the clock as a player would, and real time does not follow it; sleep is the device away:\n"
-        "the date and real time move on together, and no frame runs. Real time goes on across restarts.");
+        "the date and real time move on together, and no frame runs. Real time goes on across restarts, and begins\n"
+        "again with a reboot, which moves the date on.");
     CLI11_PARSE(app, argc, argv);
 
     try {
