@@ -96,7 +96,7 @@ TEST_F(Save, AKillAtAnyMomentLeavesOneWholeFrame) {
 
 TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
     saveCoins(7);
-    const std::string whole = *Files::read(file);
+    const std::string whole = *Files::read(file, Files::kTextLimit);
     ASSERT_GT(whole.size(), 4096u);
     const std::pair<std::string, std::string> damages[] = {
         {".damaged", std::string(5000, 'x')},
@@ -107,7 +107,7 @@ TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
         Files::write(file, content);
         EXPECT_EQ(savedCoins(), -1);
         Store::close();
-        EXPECT_EQ(Files::read(file + suffix), content) << suffix;
+        EXPECT_EQ(Files::read(file + suffix, Files::kTextLimit), content) << suffix;
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(Save, AFileOfANewerVersionOrAnotherShapeIsReadAndNeverWrittenOrMoved) {
         Files::remove(file);
         saveCoins(7);
         edit(sql);
-        const std::string before = *Files::read(file);
+        const std::string before = *Files::read(file, Files::kTextLimit);
 
         testing::internal::CaptureStderr();
         EXPECT_EQ(savedCoins(), coins) << sql;
@@ -143,8 +143,8 @@ TEST_F(Save, AFileOfANewerVersionOrAnotherShapeIsReadAndNeverWrittenOrMoved) {
         EXPECT_FALSE(Store::close());
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(told)) << sql;
 
-        EXPECT_EQ(*Files::read(file), before) << sql;
-        EXPECT_EQ(Files::read(file + "-wal").value_or(""), "") << sql;
+        EXPECT_EQ(*Files::read(file, Files::kTextLimit), before) << sql;
+        EXPECT_EQ(Files::read(file + "-wal", Files::kTextLimit).value_or(""), "") << sql;
         EXPECT_FALSE(Files::exists(file + ".damaged")) << sql;
         EXPECT_EQ(savedCoins(), coins) << sql;
         Store::close();
@@ -207,7 +207,7 @@ TEST_F(Save, AFullDiskLosesNothingThatWasSavedAndTheWritesAreTriedAgain) {
 
 TEST_F(Save, ASaveReplacedWhileTheGameRunsIsLeftByteForByteAndSaidOnce) {
     saveCoins(7);
-    const std::string backup = *Files::read(file);
+    const std::string backup = *Files::read(file, Files::kTextLimit);
     const std::string othersLog = "the log of the restored save";
     const auto copyOver = [&] {
         // As cp does: the same file, written anew.
@@ -255,8 +255,9 @@ TEST_F(Save, ASaveReplacedWhileTheGameRunsIsLeftByteForByteAndSaidOnce) {
         EXPECT_THAT(told, HasSubstr(file + " was replaced by another file while the game ran"));
         EXPECT_EQ(told.find("replaced", told.find("replaced") + 1), std::string::npos) << "told once: " << told;
 
-        EXPECT_TRUE(Files::read(file) == backup) << "the restored file is changed";
-        EXPECT_EQ(Files::read(file + "-wal"), logLeft ? std::optional<std::string>(logLeft) : std::nullopt);
+        EXPECT_TRUE(Files::read(file, Files::kTextLimit) == backup) << "the restored file is changed";
+        EXPECT_EQ(Files::read(file + "-wal", Files::kTextLimit),
+                  logLeft ? std::optional<std::string>(logLeft) : std::nullopt);
         Files::remove(file + "-wal");
         EXPECT_EQ(savedCoins(), 7);
         Store::close();
