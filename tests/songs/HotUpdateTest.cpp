@@ -51,6 +51,15 @@ TEST_F(HotUpdate, FetchesChangedAndMissingFilesThenStoresTheVersion) {
     EXPECT_EQ(storedVersion(), 5);
 }
 
+TEST_F(HotUpdate, ACopyOfAnySizeIsThereWithoutBeingRead) {
+    // Larger than the machine's memory: read whole, it would end the start.
+    constexpr std::uintmax_t kHuge = std::uintmax_t(64) << 30;
+    Files::write(pathOf("b"), "old");
+    std::filesystem::resize_file(pathOf("b"), kHuge);
+    EXPECT_EQ(check({{"checkList.html", kList}, {"a", "new"}, {"b", "new"}, {"c", "new"}}), (States{1, 2, 3}));
+    EXPECT_EQ(std::filesystem::file_size(pathOf("b")), kHuge);
+}
+
 TEST_F(HotUpdate, AListThatIsNotNewerFetchesNothingAndAKilledUpdateLeavesNothing) {
     UpdateCheckManager::setVersionCode("english", 5);
     const std::string leftOver = Files::getWritablePath() + "song/english.incoming/a";
