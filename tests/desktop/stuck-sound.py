@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The real game in a window on a virtual X server, beside a sound server that stops answering.
 
-A sound server of the test's own (PulseAudio with an output that plays to nobody, in a folder of its own) is paused
-while the game plays into it; the game is then told to quit, once by SIGTERM and once by closing its window, and must
-end within a few seconds, its save closed (no log of SQLite's left beside it). Then a server that takes the connection
-and never says a word: the game must start within about a second of what it takes without one, and play silently.
+A sound server of the test's own (PulseAudio in a folder of its own) is paused while the game plays into it, and then
+one whose output takes nothing; the game is told to quit, by SIGTERM and by closing its window, and must end within a
+few seconds, the sound holding it for about half a second, its save closed (no log of SQLite's left beside it). Then
+a server that takes the connection and never says a word: the game must start within about a second of what it takes
+without one, and play silently.
 
 usage: stuck-sound.py TONVALE
 """
@@ -28,7 +29,7 @@ from pathlib import Path
 # last, which leaves out what a busy machine adds to the start and the end of a process.
 LONGEST_QUIT = 5
 LONGEST_QUIT_IN_LOG = 1
-LONGEST_START_DELAY = 5
+LONGEST_START_DELAY = 3
 
 
 def fail(message):
@@ -49,14 +50,15 @@ def start_display():
     return server, f":{number}"
 
 
-def start_sound_server(folder):
-    """PulseAudio with one output that plays to nobody, reached only through a socket in `folder`."""
+def start_sound_server(folder, is_taking):
+    """PulseAudio with one output, reached only through a socket in `folder`: one that plays to nobody, or one that
+    takes nothing, as it writes into a pipe that nobody reads."""
     folder.mkdir()
     socket_path = folder / "native"
     env = dict(os.environ, HOME=str(folder), PULSE_RUNTIME_PATH=str(folder), PULSE_STATE_PATH=str(folder))
+    output = "module-null-sink sink_name=out" if is_taking else f"module-pipe-sink sink_name=out file={folder}/pipe"
     server = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                               "--disallow-exit", "-F", "/dev/null",
-                               "--load=module-null-sink sink_name=nobody rate=44100 channels=2",
+                               "--disallow-exit", "-F", "/dev/null", f"--load={output} rate=44100 channels=2",
                                f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket_path}"],
                               env=env, stderr=subprocess.DEVNULL)
     for _ in range(100):
@@ -199,9 +201,10 @@ class Game:
         shutil.rmtree(self.data, ignore_errors=True)
 
 
-def quit_beside_a_paused_server(program, display, folder, how):
-    server, address = start_sound_server(folder / how.split()[0])
-    game = Game(program, display, address, how)
+def quit_beside_a_stuck_server(program, display, folder, how, is_paused):
+    """A server that is paused, or whose output takes nothing more, holds SDL's thread in the device."""
+    server, address = start_sound_server(folder / how.split()[0], is_taking=is_paused)
+    game = Game(program, display, address, how.split()[0])
     try:
         window = game.window()
         game.wait_for_log("analytics: NEWGUIDE_SHOW")
@@ -209,10 +212,10 @@ def quit_beside_a_paused_server(program, display, folder, how):
                                  text=True).stdout
         if not streams.strip():
             fail("the game does not play into the test's sound server")
-        # Playing into the server; once paused, the server takes nothing more and answers nothing.
         time.sleep(1)
-        server.send_signal(signal.SIGSTOP)
-        time.sleep(1)
+        if is_paused:
+            server.send_signal(signal.SIGSTOP)
+            time.sleep(1)
         if how == "SIGTERM":
             game.process.send_signal(signal.SIGTERM)
         else:
@@ -220,7 +223,8 @@ def quit_beside_a_paused_server(program, display, folder, how):
         seconds = game.quit_within(LONGEST_QUIT, how)
         game.expect_save_closed()
         held = game.seconds_between("applicationDidEnterBackground", "the sound device is left open")
-        print(f"stuck-sound: with the sound server paused, the game quit {seconds:.2f} s after {how}, "
+        stuck = "paused" if is_paused else "taking nothing"
+        print(f"stuck-sound: with the sound server {stuck}, the game quit {seconds:.2f} s after {how}, "
               f"{held:.2f} s of it in the game's log")
         if held > LONGEST_QUIT_IN_LOG:
             fail(f"the sound held the quit for {held:.2f} s")
@@ -264,8 +268,8 @@ def main():
     display_server, display = start_display()
     folder = Path(tempfile.mkdtemp(prefix="tonvale-sound-"))
     try:
-        for how in ("SIGTERM", "closing the window"):
-            quit_beside_a_paused_server(program, display, folder, how)
+        quit_beside_a_stuck_server(program, display, folder, "SIGTERM", is_paused=True)
+        quit_beside_a_stuck_server(program, display, folder, "closing the window", is_paused=False)
         start_beside_a_mute_server(program, display, folder)
     finally:
         display_server.terminate()
