@@ -15,9 +15,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
+    # The cache is shared by work trees; a file edited while it compiles must not be kept under its old contents, so
+    # the cache's check of files newer than the compile stays on.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -106,6 +106,16 @@ std::optional<Item> itemOf(std::string_view key) {
     return std::nullopt;
 }
 
+bool isKnown(const Item& item) {
+    switch (item.family) {
+        case Family::record: return SongRecordManager::getInstance()->getRecord(item.id) != nullptr;
+        case Family::gun: return SongManager::getInstance()->findGun(item.id) != nullptr;
+        case Family::skin: return item.id > 0 && item.id < GameData::kSkinCount;
+        case Family::theme: return item.id > 0 && item.id < GameData::kThemeCount;
+    }
+    return false;
+}
+
 void restoreCoins(std::string_view encoded) {
     const auto coins = readNumber(decodeSavedValue(encoded));
     if (!coins) return;

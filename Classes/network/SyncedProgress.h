@@ -39,6 +39,8 @@ struct Item {
 std::optional<Item> itemOf(std::string_view key);
 /// The family that a text names exactly.
 std::optional<Family> familyOf(std::string_view text);
+/// Whether the item is a song or a gun of the catalogue, or a skin or a theme of the game.
+bool isKnown(const Item& item);
 
 /// Skips a text that does not decode to a number, and keeps the total within its range.
 void restoreCoins(std::string_view encoded);

@@ -64,7 +64,8 @@ void applyItem(const SyncedProgress::Item& item, const Json::Value& value) {
 /// has no say in, such as a counter, a date or a setting.
 void applyProperty(WrenloftClientLibrary& client, const std::string& name, const Json::Value& value) {
     if (const auto item = SyncedProgress::itemOf(name)) {
-        applyItem(*item, value);
+        // An id that this game has never heard of would only leave a key of nothing in the save.
+        if (SyncedProgress::isKnown(*item)) applyItem(*item, value);
     } else if (name == SyncedProgress::kCoinsKey) {
         if (value.isString()) SyncedProgress::restoreCoins(value.asString());
     } else if (name == kGotRewardProperty) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -55,6 +56,7 @@ private:
     std::string mError;
 };
 
+constexpr char kName[] = "save.db";
 constexpr char kReplace[] = "REPLACE INTO store VALUES (?, ?)";
 constexpr char kErase[] = "DELETE FROM store WHERE key = ?";
 constexpr char kRead[] = "SELECT key, value FROM store";
@@ -74,6 +76,19 @@ std::string inFolder(const std::string& folder, const char* name) {
 
 void refuseUnlessPlain(const std::string& path) {
     if (std::string refusal = OwnFiles::refusal(path); !refusal.empty()) throw Store::Error(refusal);
+}
+
+/// SQLite opens the companions by their names and would follow a link as readily as the save's own.
+void refuseLinks(const std::string& save) {
+    for (const char* companion : {"", "-wal", "-shm", "-journal"}) refuseUnlessPlain(save + companion);
+}
+
+/// The log is folded into the file once it holds this many frames, as SQLite itself would.
+constexpr int kFoldFrames = 1000;
+
+int countFrames(void* frames, sqlite3*, const char*, int count) {
+    *static_cast<int*>(frames) = count;
+    return SQLITE_OK;
 }
 
 }  // namespace
@@ -100,11 +115,11 @@ void SaveFile::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-SaveFile::SaveFile(const std::string& folder) : mLock(folder), mPath(inFolder(folder, "save.db")) {}
+SaveFile::SaveFile(const std::string& folder) : mLock(folder), mPath(inFolder(folder, kName)) {}
 
 SaveFile::Values SaveFile::load() {
-    // SQLite opens the companions by their names and would follow a link as readily as the save's own.
-    for (const char* companion : {"", "-wal", "-shm", "-journal"}) refuseUnlessPlain(mPath + companion);
+    refuseLinks(mPath);
+    setAsideAStaleLog();
     Values values;
     int status = tryLoad(values);
     if (meansDamage(status)) {
@@ -112,8 +127,16 @@ SaveFile::Values SaveFile::load() {
         values.clear();
         status = tryLoad(values);
     }
-    if (status != SQLITE_OK) throw Store::Error(fmt::format("cannot open {}: {}", mPath, sqlite3_errstr(status)));
-    if (mReadOnly.empty()) rememberWhatWasWritten();
+    if (status != SQLITE_OK) {
+        // A link put in place of the save or a companion after the check above, which SQLite refused to follow.
+        refuseLinks(mPath);
+        throw Store::Error(fmt::format("cannot open {}: {}", mPath, sqlite3_errstr(status)));
+    }
+    if (mReadOnly.empty()) {
+        rememberWhatWasWritten();
+        // A record of another file would set this one's log aside.
+        if (!keepRecord(false, true)) forgetRecord();
+    }
     return values;
 }
 
@@ -125,9 +148,16 @@ int SaveFile::tryLoad(Values& values) {
         ::close(descriptor);
     }
     sqlite3* database = nullptr;
-    int status = sqlite3_open(mPath.c_str(), &database);
+    // SQLite follows no link on the whole way to the file; the folders on it may be links of the player's own.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::canonical(std::filesystem::path(mPath).parent_path(), error);
+    const std::string path = error ? mPath : (folder / kName).string();
+    int status = sqlite3_open_v2(path.c_str(), &database,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     mDatabase.reset(database);
     if (status != SQLITE_OK) return status;
+    // In place of SQLite's own folding of the log, which would leave no moment to keep its record.
+    sqlite3_wal_hook(database, countFrames, &mLogFrames);
     if (sqlite3_db_readonly(database, "main")) return SQLITE_READONLY;
 
     // Nothing is written before the file's version is known.
@@ -197,19 +227,48 @@ void SaveFile::moveAside() {
     Log::error("the save was damaged; it is kept as {} and a new one begins", aside);
 }
 
+void SaveFile::setAsideAStaleLog() {
+    mRecord = LogOwner::read(mLock.descriptor());
+    const std::string log = mPath + "-wal";
+    if (Files::size(log) <= 0 || !mRecord ||
+        !LogOwner::isStale(*mRecord, OwnFiles::identify(mPath), OwnFiles::identify(log))) {
+        return;
+    }
+
+    std::string aside = mPath + ".stale";
+    for (int copy = 2; Files::exists(aside + "-wal") || Files::exists(aside + "-shm"); ++copy) {
+        aside = fmt::format("{}.stale{}", mPath, copy);
+    }
+    if (!Files::rename(log, aside + "-wal")) throw Store::Error(fmt::format("{} cannot be set aside", log));
+    // The index of that log, if some program made one.
+    if (Files::exists(mPath + "-shm")) Files::rename(mPath + "-shm", aside + "-shm");
+    Log::error(
+        "the log beside the save was written on another {}, as when a backup is restored; it is kept as {} "
+        "and the save is opened as it is",
+        mPath, aside + "-wal");
+}
+
 std::string SaveFile::save(const Values& values, const std::set<std::string>& changed) {
     mFull = false;
     if (!mReadOnly.empty()) return fmt::format("{} is left as it is: {}", mPath, mReadOnly);
     if (!isAsWritten()) return letGo();
     const std::string failure = write(values, changed);
-    rememberWhatWasWritten();
+    if (namesHeldFile(true)) mWrittenLog = OwnFiles::identify(mPath + "-wal");
+    // A file put in the save's place or written over while the commit wrote its log: that log is no longer the file's.
+    if (!isSaveAsWritten()) return letGo();
+    keepRecord(false, false);
+    if (failure.empty() && mLogFrames >= kFoldFrames) fold();
     return failure;
 }
 
 bool SaveFile::close() {
-    if (mDatabase && mReadOnly.empty() && !isAsWritten()) {
-        letGo();
-        return false;
+    if (mDatabase && mReadOnly.empty()) {
+        if (!isAsWritten()) {
+            letGo();
+            return false;
+        }
+        // Closing folds the log into the file, unless the fold cannot be recorded: the next start then plays the log.
+        if (!keepRecord(true, true)) sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     mDatabase.reset();
     return true;
@@ -237,21 +296,57 @@ std::string SaveFile::write(const Values& values, const std::set<std::string>& c
     return fmt::format("{}: {}", mPath, message);
 }
 
+void SaveFile::fold() {
+    if (!keepRecord(true, true)) return;
+    sqlite3_wal_checkpoint_v2(mDatabase.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    rememberWhatWasWritten();
+    keepRecord(false, true);
+}
+
 void SaveFile::rememberWhatWasWritten() {
     mWritten = OwnFiles::identify(mPath);
     mWrittenLog = OwnFiles::identify(mPath + "-wal");
 }
 
+bool SaveFile::keepRecord(bool folding, bool durable) {
+    if (!mWritten) return false;
+    const LogOwner::Record record{.save = *mWritten, .log = mWrittenLog, .folding = folding};
+    if ((durable || record != mRecord) && !LogOwner::write(mLock.descriptor(), record, durable)) return false;
+    mRecord = record;
+    return true;
+}
+
+void SaveFile::forgetRecord() {
+    if (LogOwner::write(mLock.descriptor(), std::nullopt, true)) mRecord.reset();
+}
+
+bool SaveFile::namesHeldFile(bool log) const {
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(mDatabase.get(), "main", log ? SQLITE_FCNTL_JOURNAL_POINTER : SQLITE_FCNTL_FILE_POINTER,
+                         &file);
+    // A log that SQLite has not opened yet is not held.
+    if (!file || !file->pMethods) return true;
+    int moved = 0;
+    return file->pMethods->xFileControl(file, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved == 0;
+}
+
+bool SaveFile::isSaveAsWritten() const {
+    return namesHeldFile(false) && OwnFiles::identify(mPath) == mWritten && namesHeldFile(true);
+}
+
 bool SaveFile::isAsWritten() const {
-    return OwnFiles::identify(mPath) == mWritten && OwnFiles::identify(mPath + "-wal") == mWrittenLog;
+    return isSaveAsWritten() && OwnFiles::identify(mPath + "-wal") == mWrittenLog;
 }
 
 std::string SaveFile::letGo() {
+    const bool ownLog = namesHeldFile(true) && mWrittenLog && OwnFiles::identify(mPath + "-wal") == mWrittenLog;
     // Closing must neither fold this game's log into the file that took the save's place nor remove that file's own.
     sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     mDatabase.reset();
     // This log belongs to a file that is gone, and the next start would play it into the one under the save's name.
-    if (mWrittenLog && OwnFiles::identify(mPath + "-wal") == mWrittenLog) OwnFiles::removeFile(mPath + "-wal");
+    if (ownLog) OwnFiles::removeFile(mPath + "-wal");
+    // Whatever log is left is not this game's to judge.
+    forgetRecord();
     mReplaced = true;
     mReadOnly = fmt::format("{} was replaced by another file while the game ran", mPath);
     return mReadOnly;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "io/LogOwner.h"
 #include "io/OwnFiles.h"
 
 struct sqlite3;
@@ -16,7 +17,11 @@ struct sqlite3;
 ///  - Only a file that is not a database, or fails its check, counts as damaged.
 ///  - A save or a companion of it that is a link, or no plain file, is refused (io/OwnFiles.h).
 ///  - A file put in the save's place while the game runs, or written over by another program, is let go before the
-///    next write: it and its companions stay as they are, and this file is never written again.
+///    next write, or after the write that it came during: it and its companions stay as they are, this file is never
+///    written again, and its log is never folded into it. The name is compared with the file that SQLite holds.
+///  - A log left beside a save.db that is not the file it was written on (a backup restored alone after a crash) is
+///    set aside, and the file is opened as it is (io/LogOwner.h). A log of the file itself is played, as SQLite does.
+///  - The log is folded into the file by this class, so that the record of its file is kept around each fold.
 class SaveFile {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -48,6 +53,8 @@ private:
         FolderLock(const FolderLock&) = delete;
         ~FolderLock();
 
+        int descriptor() const { return mDescriptor; }
+
     private:
         int mDescriptor;
     };
@@ -62,8 +69,16 @@ private:
     int prepareWrites(int fileVersion);
     int readRows(Values& values);
     void moveAside();
+    void setAsideAStaleLog();
     std::string write(const Values& values, const std::set<std::string>& changed);
+    void fold();
     void rememberWhatWasWritten();
+    /// Records the log and the file that it is written on; false when it could not.
+    bool keepRecord(bool folding, bool durable);
+    void forgetRecord();
+    /// Whether the save's name, or its log's, still names the file that SQLite holds open.
+    bool namesHeldFile(bool log) const;
+    bool isSaveAsWritten() const;
     bool isAsWritten() const;
     /// Closes without touching the file or its companions again; the result is the reason.
     std::string letGo();
@@ -76,6 +91,9 @@ private:
     std::string mShapeError;
     /// The save and its log as this game last left them.
     std::optional<OwnFiles::Identity> mWritten, mWrittenLog;
+    std::optional<LogOwner::Record> mRecord;
+    /// The frames in the log after the last commit.
+    int mLogFrames = 0;
     bool mFull = false;
     bool mReplaced = false;
 };

@@ -4,6 +4,7 @@
 //    every commit until one succeeds.
 //  - A save written by a newer version of the game is read and never written: play goes on from memory. So is one
 //    that another file replaced while the game ran: the new file is left as it is.
+//  - A save restored alone from a backup after a crash is opened as it is: the log of the game before is set aside.
 //  - Values are kept as text, so any getter reads any key.
 //  - Before open() the store works in memory only.
 #pragma once

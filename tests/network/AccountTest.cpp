@@ -270,7 +270,8 @@ TEST_F(AccountTest, ALoginSetsNoKeyOfTheSaveBeyondTheProgressItCarries) {
         R"("check_list_english_versioncode":"99999","mCheckTime":"100","mCurTheme":false,"mCurSkin":"9",)"
         R"("key_sdk_login_got_reward":"false","gunUnlock3_Try":true,"gunUnlock3_Time":"99999","mUserId":"eve",)"
         R"("xsong_record_2003":"1;","song_record_02003":"1;","song_record_-3":"1;","Theme03":true,)"
-        R"("mCurSkinType_+5":0,"mCurSkinType_5x":0,"golds_sec ":"OTk5OTk5","GOLDS_SEC":"OTk5OTk5"}})");
+        R"("mCurSkinType_+5":0,"mCurSkinType_5x":0,"golds_sec ":"OTk5OTk5","GOLDS_SEC":"OTk5OTk5",)"
+        R"("gunUnlock999":true,"song_record_2147483647":"1;42;"}})");
     EXPECT_EQ(wholeSave(), before);
 }
 
@@ -346,8 +347,8 @@ TEST_F(AccountTest, EachMemberFollowsTheRuleOfItsName) {
     EXPECT_EQ(record->getBestScore(), 42);
     EXPECT_EQ(record->getAllBestScore(), 5);
     for (const int gun : {4, 5, 6}) EXPECT_EQ(SongManager::getInstance()->findGun(gun)->getGunType() == 0, gun == 4);
-    EXPECT_TRUE(Store::getBool("gunUnlock999"));
-    EXPECT_FALSE(Store::has("Theme4") || Store::has("mCurSkinType_99")) << "no such theme or skin";
+    EXPECT_FALSE(Store::has("gunUnlock999") || Store::has("Theme4") || Store::has("mCurSkinType_99"))
+        << "no such gun, theme or skin";
     EXPECT_EQ(player().getCurGun(), 2);
     EXPECT_EQ(player().getCurSkin(), 4);
     EXPECT_THAT(account().generateGameDataJSONString(), HasSubstr(R"("mCurSkinType_5":0)"));

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "Process.h"
+#include "SqliteHook.h"
 #include "core/Log.h"
 #include "io/Files.h"
 #include "io/Store.h"
@@ -96,6 +97,30 @@ TEST_F(Links, ASaveOrItsCompanionThatIsALinkIsRefusedInOneLineAndItsTargetKeepsI
         expectKept(target);
         EXPECT_FALSE(fs::exists(elsewhere.path() + "none"));
         EXPECT_FALSE(Files::exists(folder.path() + (name == std::string("save.db") ? "save.db-wal" : "save.db")));
+    }
+}
+
+TEST_F(Links, ALinkPutInPlaceOfTheSaveAsSQLiteOpensItIsRefused) {
+    for (const char* name : {"save.db", "save.db-wal"}) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        const std::string path = folder.path() + name;
+        const std::string target = keep(std::string("target of ") + name);
+        SqliteHook hook;
+        // After the game's own check of the names.
+        hook.beforeOpening(name, [&] {
+            Files::remove(path);
+            fs::create_symlink(target, path);
+        });
+
+        try {
+            Store::open(folder.path());
+            ADD_FAILURE() << "the save was opened";
+        } catch (const Store::Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(path + " is a link"));
+        }
+        expectKept(target);
+        EXPECT_FALSE(Files::exists(folder.path() + "save.db.damaged"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "io/Store.h"
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "Process.h"
+#include "SqliteHook.h"
 #include "core/Log.h"
 #include "io/Files.h"
 #include "io/SaveFile.h"
@@ -42,6 +44,19 @@ struct Save : testing::Test {
         EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(database);
         sqlite3_close(database);
+    }
+
+    /// As cp does: the same file, written anew.
+    void copyOver(const std::string& content) {
+        const int descriptor = ::open(file.c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_EQ(::write(descriptor, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+        ::close(descriptor);
+    }
+
+    /// As a restore that writes a new file and renames it does.
+    void moveOver(const std::string& content) {
+        Files::write(folder.path() + "backup.db", content);
+        Files::rename(folder.path() + "backup.db", file);
     }
 
     TemporaryFolder folder;
@@ -91,7 +106,119 @@ TEST_F(Save, AKillAtAnyMomentLeavesOneWholeFrame) {
         Store::close();
     }
     EXPECT_GT(lastFrame, 0);
-    EXPECT_FALSE(Files::exists(file + ".damaged"));
+    EXPECT_FALSE(Files::exists(file + ".damaged") || Files::exists(file + ".stale-wal"));
+}
+
+TEST_F(Save, AKillWhileTheLogIsFoldedIntoTheFileStillPlaysTheLog) {
+    constexpr int kKeys = 40;
+    const struct {
+        const char* when;
+        int writesBefore;
+        int quitAfter;
+    } kills[] = {
+        {"at a fold's first write", 0, 0},
+        {"within a fold", 3, 0},
+        {"within the fold of the quit", 3, 5},
+    };
+    saveCoins(1);
+    for (const auto& [when, writesBefore, quitAfter] : kills) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(runInChildProcess([&] {
+                      SqliteHook hook;
+                      Store::open(folder.path());
+                      hook.beforeWriting(
+                          "save.db", [] { std::raise(SIGKILL); }, writesBefore);
+                      for (int frame = 1;; ++frame) {
+                          for (int key = 0; key < kKeys; ++key) {
+                              Store::setString(std::to_string(key), fmt::format("{:<300}", frame));
+                          }
+                          Store::setInt("frame", frame);
+                          Store::commit();
+                          if (frame == quitAfter) break;
+                      }
+                      Store::close();
+                      return 0;
+                  }),
+                  128 + SIGKILL);
+
+        Store::open(folder.path());
+        const int frame = Store::getInt("frame");
+        EXPECT_TRUE(quitAfter ? frame == quitAfter : frame > 100) << frame;
+        for (int key = 0; key < kKeys; ++key) ASSERT_EQ(Store::getInt(std::to_string(key)), frame);
+        Store::close();
+        EXPECT_FALSE(Files::exists(file + ".damaged") || Files::exists(file + ".stale-wal"));
+    }
+}
+
+TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIsKeptAside) {
+    const auto fill = [](int value) {
+        for (int key = 0; key < 200; ++key) Store::setString(fmt::format("row{}", key), fmt::format("{:<300}", value));
+    };
+    const std::string snapshot = folder.path() + "snapshot.db";
+    enum Restore { nothing, hardLinked, copiedOver, movedOver, movedOverWithItsLog };
+    const struct {
+        const char* how;
+        Restore restore;
+        bool older;
+        int coins;
+    } cases[] = {
+        {"nothing restored: the log is the save's own", nothing, false, 1100},
+        {"a snapshot kept as a hard link of the file", hardLinked, false, 1100},
+        {"a backup of the same day, copied over", copiedOver, false, 1000},
+        {"a backup of the same day, moved over", movedOver, false, 1000},
+        {"an older backup, copied over", copiedOver, true, 1000},
+        {"an older backup, moved over", movedOver, true, 1000},
+        {"a backup of the file and its log, taken while the game ran", movedOverWithItsLog, true, 1050},
+    };
+    for (const auto& [how, restore, older, coins] : cases) {
+        SCOPED_TRACE(how);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) remove_all(entry.path());
+        saveCoins(1000);
+        const std::string backup = *Files::read(file, Files::kTextLimit);
+        if (older) {
+            // Played on after the backup: the file grows and changes with every fold of the log.
+            Store::open(folder.path());
+            fill(1);
+            ASSERT_TRUE(Store::close());
+        }
+        ASSERT_EQ(runInChildProcess([&] {
+                      Store::open(folder.path());
+                      Store::setInt("coins", 1050);
+                      Store::commit();
+                      Files::write(snapshot, *Files::read(file, Files::kTextLimit));
+                      Files::write(snapshot + "-wal", *Files::read(file + "-wal", Files::kTextLimit));
+                      if (older) fill(2);
+                      Store::setInt("coins", 1100);
+                      Store::commit();
+                      std::raise(SIGKILL);
+                      return 0;
+                  }),
+                  128 + SIGKILL);
+        const auto log = Files::read(file + "-wal", Files::kTextLimit);
+        ASSERT_TRUE(log);
+        if (restore == hardLinked) {
+            ASSERT_EQ(::link(file.c_str(), (folder.path() + "snapshot-link.db").c_str()), 0);
+        }
+        if (restore == copiedOver) copyOver(backup);
+        if (restore == movedOver) moveOver(backup);
+        if (restore == movedOverWithItsLog) {
+            Files::rename(snapshot, file);
+            Files::rename(snapshot + "-wal", file + "-wal");
+        }
+        const bool isStale = restore == copiedOver || restore == movedOver;
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(savedCoins(), coins);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(Files::exists(file + ".damaged"));
+        EXPECT_TRUE(Files::read(file + ".stale-wal", Files::kTextLimit) == (isStale ? log : std::nullopt))
+            << "kept as it was";
+        EXPECT_EQ(told.find("as when a backup is restored") != std::string::npos, isStale) << told;
+        Store::setInt("coins", 1200);
+        ASSERT_TRUE(Store::close());
+        EXPECT_EQ(savedCoins(), 1200);
+        Store::close();
+    }
 }
 
 TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
@@ -206,50 +333,52 @@ TEST_F(Save, AFullDiskLosesNothingThatWasSavedAndTheWritesAreTriedAgain) {
 }
 
 TEST_F(Save, ASaveReplacedWhileTheGameRunsIsLeftByteForByteAndSaidOnce) {
+    SqliteHook hook;
     saveCoins(7);
     const std::string backup = *Files::read(file, Files::kTextLimit);
     const std::string othersLog = "the log of the restored save";
-    const auto copyOver = [&] {
-        // As cp does: the same file, written anew.
-        const int descriptor = ::open(file.c_str(), O_WRONLY | O_TRUNC);
-        ASSERT_EQ(::write(descriptor, backup.data(), backup.size()), static_cast<ssize_t>(backup.size()));
-        ::close(descriptor);
-    };
-    const auto moveOver = [&] {
-        Files::write(folder.path() + "backup.db", backup);
-        Files::rename(folder.path() + "backup.db", file);
-    };
+    const auto copyOver = [&] { this->copyOver(backup); };
+    const auto moveOver = [&] { this->moveOver(backup); };
     const auto moveOverWithItsLog = [&] {
         moveOver();
         Files::write(file + "-wal", othersLog);
     };
+    enum When { beforeACommit, whileACommitWrites, beforeTheQuit, whileTheQuitsCommitWrites };
     const struct {
         const char* how;
         std::function<void()> replace;
-        bool changesAfter;
+        When when;
         const char* logLeft;
     } cases[] = {
-        {"moved over", moveOver, true, nullptr},
-        {"copied over", copyOver, true, nullptr},
-        {"moved over with its log", moveOverWithItsLog, true, othersLog.c_str()},
-        {"copied over, then the game quits", copyOver, false, nullptr},
+        {"moved over", moveOver, beforeACommit, nullptr},
+        {"copied over", copyOver, beforeACommit, nullptr},
+        {"moved over with its log", moveOverWithItsLog, beforeACommit, othersLog.c_str()},
+        {"copied over, then the game quits", copyOver, beforeTheQuit, nullptr},
+        {"moved over while a commit writes", moveOver, whileACommitWrites, nullptr},
+        {"copied over while a commit writes", copyOver, whileACommitWrites, nullptr},
+        {"copied over while the quit commits", copyOver, whileTheQuitsCommitWrites, nullptr},
     };
-    for (const auto& [how, replace, changesAfter, logLeft] : cases) {
+    for (const auto& [how, replace, when, logLeft] : cases) {
         SCOPED_TRACE(how);
         Store::open(folder.path());
         Store::setInt("coins", 8);
         ASSERT_TRUE(Store::commit());
         ASSERT_TRUE(Files::exists(file + "-wal"));
-        replace();
+        if (when == whileACommitWrites || when == whileTheQuitsCommitWrites) {
+            hook.beforeWriting("save.db-wal", replace);
+        } else {
+            replace();
+        }
 
         testing::internal::CaptureStderr();
-        if (changesAfter) {
+        if (when == beforeACommit || when == whileACommitWrites) {
             for (const int coins : {9, 10}) {
                 Store::setInt("coins", coins);
                 EXPECT_FALSE(Store::commit());
             }
             EXPECT_EQ(Store::trouble(), Store::Trouble::replaced);
         }
+        if (when == whileTheQuitsCommitWrites) Store::setInt("coins", 9);
         EXPECT_FALSE(Store::close());
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_THAT(told, HasSubstr(file + " was replaced by another file while the game ran"));

@@ -159,6 +159,9 @@ class Drive:
         damaged = sorted(path.name for path in Path(save).glob("save.db.damaged*"))
         if damaged:
             raise Failure(f"the game took the save in {save} for a damaged one: {damaged}")
+        stale = sorted(path.name for path in Path(save).glob("save.db.stale*"))
+        if stale:
+            raise Failure(f"the game took the log in {save} for another file's: {stale}")
         return values
 
 
