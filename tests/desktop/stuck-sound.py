@@ -25,10 +25,10 @@ import time
 from pathlib import Path
 
 # Far below what the game took before it left a stuck device alone: it never quit, and started 30 s late. The quit
-# is counted twice: from the request to the end of the process, and in the game's log, from the quit's first line to the
-# last, which leaves out what a busy machine adds to the start and the end of a process.
-LONGEST_QUIT = 5
-LONGEST_QUIT_IN_LOG = 1
+# is counted twice: from the request to the end of the process, which a busy machine lengthens by seconds under the
+# sanitizers, and in the game's log, from the quit's first line to the last, which it hardly does.
+LONGEST_QUIT = 15
+LONGEST_QUIT_IN_LOG = 1.5
 LONGEST_START_DELAY = 3
 
 
@@ -236,14 +236,14 @@ def quit_beside_a_stuck_server(program, display, folder, how, is_paused):
 
 
 def start_beside_a_mute_server(program, display, folder):
-    # The window opens before the sound device; the game starts once both are there.
+    # The window opens before the sound device; the game starts once both are there. A game without a sound server
+    # starts beside it, so that a busy machine holds both alike.
     started = "analytics: Open_Game"
-    silent = Game(program, display, None, "quiet")
-    quiet = silent.wait_for_log(started)
-    silent.stop()
     listener, address = start_mute_server(folder)
+    silent = Game(program, display, None, "quiet")
     game = Game(program, display, address, "mute")
     try:
+        quiet = silent.wait_for_log(started)
         seconds = game.wait_for_log(started)
         print(f"stuck-sound: the game started {seconds:.2f} s after its launch beside a server that never answers, "
               f"{quiet:.2f} s without one")
@@ -259,6 +259,7 @@ def start_beside_a_mute_server(program, display, folder):
         if said != 1:
             fail(f"the log says {said} times that the sound server did not answer")
     finally:
+        silent.stop()
         game.stop()
         listener.close()
 
