@@ -31,8 +31,9 @@ Runtime::Runtime(Settings settings) : mSettings(std::move(settings)) {
 Runtime::~Runtime() {
     Director::get().shutDown();
     Http::cancelAll();
-    Audio::close();
+    // The save before the sound, whose device may wait for a sound server that has stopped answering.
     Store::close();
+    Audio::close();
 }
 
 bool Runtime::launch(Size frameSize) {

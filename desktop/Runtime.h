@@ -12,7 +12,7 @@ class Runtime {
 public:
     /// Opens the save and the log and starts the desktop's services. Throws a std::runtime_error with one clear line.
     explicit Runtime(Settings settings);
-    /// Closes the scene and the save.
+    /// Closes the scene, the save and then the sound.
     ~Runtime();
 
     /// Starts the game on a screen of that many pixels; false when it could not start.

@@ -123,7 +123,7 @@ Window::Window(Runtime& runtime) : mRuntime(runtime) {
 Window::~Window() = default;
 
 void Window::setIcon() {
-    Image icon = Image::decode(Files::read(kIconPath).value_or(""));
+    Image icon = Image::decode(Files::read(kIconPath, Files::kPictureLimit).value_or(""));
     if (icon.isEmpty()) return;
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);

@@ -79,7 +79,7 @@ void MultiLanguageManager::init(const std::string& path) {
 
 void MultiLanguageManager::readLanguageList(const std::string& path) {
     mSupported.clear();
-    for (const Json::Value& entry : Json::load(path).items()) {
+    for (const Json::Value& entry : Json::load(path, Files::kTextLimit).items()) {
         if (getSupportLanguageCount() == language::kCount) break;
         if (!entry["type"].isString() || !entry["name"].isString()) continue;
         mSupported.push_back({parse(entry["type"].asString()), entry["name"].asString()});

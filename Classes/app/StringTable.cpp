@@ -41,7 +41,7 @@ std::string CStrinCfg::operator[](std::string_view key) const {
 }
 
 void CStrinCfg::loadString() {
-    const auto content = Files::read(m_strFile);
+    const auto content = Files::read(m_strFile, Files::kTextLimit);
     if (!content) return;
 
     tinyxml2::XMLDocument document;

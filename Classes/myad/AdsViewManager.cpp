@@ -77,7 +77,7 @@ bool AdsViewManager::init(std::string_view listFile) {
 }
 
 void AdsViewManager::readList(std::string_view listFile) {
-    const Json::Value list = Json::load(listFile);
+    const Json::Value list = Json::load(listFile, Files::kTextLimit);
     if (!list.isArray()) return;
     for (std::size_t i = 0; i < list.size() && i < mAds.size(); ++i) {
         if (RefPtr<AdsViewModel> model = readEntry(list.at(i)); model && mAdsCount < kMaxAds)

@@ -44,7 +44,7 @@ std::string DownloadItem::temporaryPath() const {
 }
 
 bool DownloadItem::hasArrivedIntact() const {
-    const std::string data = Files::read(temporaryPath()).value_or("");
+    const std::string data = Files::read(temporaryPath(), maxSize()).value_or("");
     return kind == Kind::Icon ? isPicture(data) : kind == Kind::Chart ? isChart(data) : isMp3(data);
 }
 

@@ -33,7 +33,7 @@ void startAwaitedPreview(int songId, const std::string& path) {
 void applyAdConfig(const std::string& path) {
     GameData& player = *GameData::getInstance();
     if (Files::exists(path)) {
-        const Json::Value config = Json::load(path);
+        const Json::Value config = Json::load(path, kMaxAdConfigSize);
         if (!config.isObject()) return;
         player.adSwitch = config["ad"].asInt() == 1;
         if (player.adSwitch) player.setAdCfgOn();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "io/Files.h"
 #include "io/Json.h"
 
 namespace {
@@ -23,7 +24,7 @@ GameInitManager* GameInitManager::getInstance() {
 }
 
 GameInitManager::GameInitManager() {
-    const Json::Value root = Json::load("data/init.json");
+    const Json::Value root = Json::load("data/init.json", Files::kTextLimit);
 
     mIsImageEncrypted = root["img_encrypt"].asBool();
     mIsSongListEncrypted = root["song_list_encrypt"].asBool();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "io/Files.h"
 #include "io/Json.h"
 #include "player/GameData.h"
 
@@ -45,7 +46,7 @@ void LevelInfoManager::init() {
 }
 
 void LevelInfoManager::loadLevels() {
-    const std::vector<Json::Value> rows = Json::load("data/level_list.json").items();
+    const std::vector<Json::Value> rows = Json::load("data/level_list.json", Files::kTextLimit).items();
     // A short list repeats its last row; without a list every row is zero.
     Json::Value row;
     for (int i = 0; i < kMaxLevel; ++i) {

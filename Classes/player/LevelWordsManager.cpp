@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Log.h"
+#include "io/Files.h"
 #include "io/Json.h"
 #include "myad/FunctionLibrary.h"
 #include "player/GameData.h"
@@ -65,7 +66,7 @@ void LevelWordsManager::init() {
 }
 
 void LevelWordsManager::initCharMap() {
-    const Json::Value root = Json::load("data/rustore_char_map.json");
+    const Json::Value root = Json::load("data/rustore_char_map.json", Files::kTextLimit);
     if (!root.isObject()) return Log::warn("LevelWordsManager::initCharMap format error");
     for (const auto& [letter, number] : root.members()) {
         if (number.isInt()) mCharMap[letter] = number.asInt();
@@ -79,7 +80,8 @@ int LevelWordsManager::getCharIndex(const std::string& letter) const {
 
 std::string LevelWordsManager::createWords(int dayOfYear) const {
     const bool isRuStore = FunctionLibrary::getInstance()->getChannel() == "RuStore";
-    const Json::Value words = Json::load(isRuStore ? "data/rustore_level_words.json" : "data/level_words.json");
+    const Json::Value words =
+        Json::load(isRuStore ? "data/rustore_level_words.json" : "data/level_words.json", Files::kTextLimit);
     if (words.isArray() && words.size() > 0) return words.at(dayOfYear % words.size())["word"].asString();
     Log::warn("LevelWordsManager::createWords format error");
     return {};

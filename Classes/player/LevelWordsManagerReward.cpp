@@ -5,6 +5,7 @@
 
 #include "core/Log.h"
 #include "core/Random.h"
+#include "io/Files.h"
 #include "io/Json.h"
 #include "player/GameData.h"
 #include "songs/SongManager.h"
@@ -49,7 +50,7 @@ void LevelWordsManager::createReward(bool newDay) {
 
 LevelWordsManager::Reward LevelWordsManager::drawReward(bool newDay) const {
     GameData* data = GameData::getInstance();
-    const std::vector<Json::Value> entries = Json::load("data/level_words_reward.json").items();
+    const std::vector<Json::Value> entries = Json::load("data/level_words_reward.json", Files::kTextLimit).items();
     const int last = data->getIntegerForKey(kIndexKey, -1);
     const std::int64_t start = last < 0 ? 0 : std::int64_t{last} + (newDay ? 1 : 0);
     for (std::int64_t visited = 0; visited < std::ssize(entries); ++visited) {

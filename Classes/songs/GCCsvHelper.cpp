@@ -6,7 +6,7 @@
 #include "io/Files.h"
 
 bool GCCsvHelper::openAndResolveFile(const std::string& fileName) {
-    const std::string text = Files::read(fileName).value_or("");
+    const std::string text = Files::read(fileName, Files::kTextLimit).value_or("");
     resolveText(text);
     return !text.empty();
 }

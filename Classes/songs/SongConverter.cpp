@@ -108,7 +108,7 @@ std::string SongConverter::convertNote(std::string_view text) const {
 }
 
 bool SongConverter::convert(const std::string& inputPath, const std::string& outputPath) const {
-    const Json::Value root = Json::parse(Files::read(inputPath).value_or(""));
+    const Json::Value root = Json::parse(Files::read(inputPath, Files::kTextLimit).value_or(""));
     if (!root.isObject()) return false;
 
     auto song = makeRef<SongModel>();

@@ -63,7 +63,7 @@ void writeNames(Writer& writer, const MultiLanguageName& names) {
 
 /// The song list to renumber; null when it is missing or no JSON object.
 std::unique_ptr<rapidjson::Document> readSongListData() {
-    std::string text = Files::read("data/song_list.data").value_or("");
+    std::string text = Files::read("data/song_list.data", Files::kTextLimit).value_or("");
     if (GameInitManager::getInstance()->getIsSongListEncrypted()) text = decodeSavedValue(text);
     // The checked parser first, so that nothing too deeply nested reaches the recursive one.
     if (!Json::parse(text).isObject()) return nullptr;

@@ -21,7 +21,7 @@ std::string chartPathOf(int id) {
 }
 
 std::string readChart(const std::string& path) {
-    const std::string text = Files::read(path).value_or("");
+    const std::string text = Files::read(path, Files::kTextLimit).value_or("");
     return GameInitManager::getInstance()->getIsSongDataEncrypted() ? decodeSavedValue(text) : text;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Actor.h"
+#include "io/Files.h"
 #include "io/Json.h"
 #include "player/GameData.h"
 
@@ -55,7 +56,7 @@ ThemeManager* ThemeManager::getInstance() {
 }
 
 void ThemeManager::init() {
-    for (const Json::Value& entry : Json::load("data/theme_list.json").items()) {
+    for (const Json::Value& entry : Json::load("data/theme_list.json", Files::kTextLimit).items()) {
         if (getThemeCount() >= kMaxThemes) break;
         if (!entry.isObject() || !entry["type"].isString()) continue;
         const ThemeModel* theme = mThemes.emplace_back(readTheme(entry));

@@ -98,7 +98,7 @@ void UpdateCheckManager::onHttpRequestCheckList(std::string_view body) {
     mHasSkipped = list.unstorable > 0;
     if (mRemoteVersionCode > getVersionCode(mLanguage)) {
         for (const auto& [name, code] : list.entries) {
-            if (code >= mRemoteVersionCode || !Files::read(folder() + name)) mPendingFiles.push_back(name);
+            if (code >= mRemoteVersionCode || !Files::canRead(folder() + name)) mPendingFiles.push_back(name);
         }
     }
     report(mPendingFiles.empty() ? kNothingToUpdate : kDownloading);

@@ -48,8 +48,7 @@ bool exists(const string& path) {
 std::optional<string> read(const string& path) {
     const auto unsaved = unsavedFiles().find(path);
     if (unsaved != unsavedFiles().end()) return unsaved->second;
-    if (Files::size(path) > kMostFileBytes) return std::nullopt;
-    return Files::read(path);
+    return Files::read(path, kMostFileBytes);
 }
 
 bool write(const string& path, const string& content) {

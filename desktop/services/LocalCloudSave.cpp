@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kFailed = 0, kDone = 1, kNoSuchUser = 2;
+/// The game takes a reply of 1 MB at most, so a larger save could not reach it.
+constexpr std::int64_t kMostSaveBytes = 1 << 20;
 
 /// In hexadecimal, so that no id can name another file.
 std::string fileNameOf(const std::string& uid) {
@@ -22,7 +24,7 @@ Http::LocalReply answer(int result) {
 
 Http::LocalReply answerWithData(const std::string& file) {
     if (!Files::exists(file)) return answer(kNoSuchUser);
-    const auto data = Files::read(file);
+    const auto data = Files::read(file, kMostSaveBytes);
     if (!data) return answer(kFailed);
     return {.body = JsonWriter().addNumber("result", kDone).addText("alldata", *data).finish()};
 }

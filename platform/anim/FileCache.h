@@ -24,7 +24,7 @@ std::shared_ptr<const File> loadCached(std::string_view path) {
 
     std::shared_ptr<const File> file;
     try {
-        const auto text = Files::read(path);
+        const auto text = Files::read(path, Files::kTextLimit);
         if (!text) throw Malformed("missing");
         file = std::make_shared<const File>(File::parse(path, *text));
     } catch (const Malformed& problem) {

@@ -1,11 +1,14 @@
 #include "io/Audio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -102,6 +105,14 @@ Handed& handed() {
 
 /// A device that takes nothing for this long is taken to be gone.
 constexpr std::chrono::milliseconds kDeviceSilence(500);
+/// A sound server that says nothing for this long at the start is taken to be gone.
+constexpr std::chrono::seconds kServerSilence(1);
+/// A quit waits no longer than this for the device to close. SDL closes it only once its thread has heard from the
+/// sound server again, which a stalled server may never let it.
+constexpr std::chrono::milliseconds kLongestClose(500);
+
+/// A device that was left open on its way to closing; nothing may open one until it has closed.
+std::atomic<bool> isClosing = false;
 
 /// The mixer keeps its device to itself; it is the only one open.
 SDL_AudioDeviceID findOpenDevice() {
@@ -258,8 +269,13 @@ void open() {
     std::vector<std::string> drivers;
     for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index) drivers.emplace_back(SDL_GetAudioDriver(index));
     const std::optional<std::string> driver = SoundDriver::choose(SoundDriver::thisMachine(), drivers);
-    if (!driver) {
+    if (!driver || isClosing) {
         Log::warn("no sound device; playing silently");
+        return;
+    }
+    // SDL would wait half a minute for a server that took the connection and says nothing.
+    if (isServed(*driver) && !SoundServer::answersWithin(kServerSilence)) {
+        Log::warn("the sound server did not answer within a second; playing silently");
         return;
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver->c_str());
@@ -279,13 +295,29 @@ int getBufferFrames() {
 }
 
 void close() {
-    const bool hadDevice = state().hasDevice;
-    stopMusic();
-    stopAllEffects();
-    state() = {};
-    if (!hadDevice) return;
-    closeDevice();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    State played = std::exchange(state(), {});
+    if (!played.hasDevice) return;
+    // Whatever waits for SDL's thread waits on a thread of its own, with what the device played; the game goes on
+    // without a device at once. Past the wait the device is left open as it is: the process may end with it, as SDL's
+    // thread then mixes nothing of the game's.
+    isClosing = true;
+    std::promise<void> closed;
+    std::future<void> isClosed = closed.get_future();
+    std::thread closer([played = std::move(played), closed = std::move(closed)]() mutable {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+        played = {};
+        closeDevice();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        isClosing = false;
+        closed.set_value();
+    });
+    if (isClosed.wait_for(kLongestClose) == std::future_status::ready) {
+        closer.join();
+    } else {
+        closer.detach();
+        Log::warn("the sound server does not answer; the sound device is left open");
+    }
 }
 
 void playMusic(const std::string& path, bool loop) {

@@ -7,7 +7,8 @@
 
 namespace Audio {
 
-/// Opens the sound device, or says once that there is none.
+/// Opens the sound device, or says once that there is none; a sound server that says nothing for a second counts as
+/// none.
 void open();
 /// The sound driver that open() chose; empty without a device.
 const std::string& getDriverName();
@@ -15,6 +16,8 @@ const std::string& getDriverName();
 /// that the sound dropped out, the next track starts on a device whose buffer is twice as large, or as large as the
 /// longest delay seen, up to four times the first.
 int getBufferFrames();
+/// Waits half a second at most: a device that a stalled sound server keeps from closing is left open, and none opens
+/// again until it has closed.
 void close();
 
 void playMusic(const std::string& path, bool loop = false);

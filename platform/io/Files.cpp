@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/Log.h"
 #include "io/OwnFiles.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +60,25 @@ void decode(const std::string& path, std::string& content) {
     content.resize(size);
 }
 
+/// Not blocking, so that a pipe under the name does not wait for a writer; a plain file reads as ever.
+int openForReading(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+/// What the file holds, up to `size` bytes: one that changes as it is read gives what it then holds.
+std::optional<std::string> readUpTo(int descriptor, std::size_t size) {
+    std::string content(size, '\0');
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t step = ::read(descriptor, content.data() + done, size - done);
+        if (step == 0) break;
+        if (step < 0 && errno != EINTR) return std::nullopt;
+        if (step > 0) done += static_cast<std::size_t>(step);
+    }
+    content.resize(done);
+    return content;
+}
+
 }  // namespace
 
 void setRoots(const std::string& assetFolder, const std::string& writableFolder) {
@@ -94,6 +115,14 @@ bool exists(std::string_view path) {
     return fs::is_regular_file(fullPath(path), error);
 }
 
+bool canRead(std::string_view path) {
+    const int descriptor = openForReading(fullPath(path));
+    struct stat status {};
+    const bool isFile = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (descriptor >= 0) ::close(descriptor);
+    return isFile;
+}
+
 bool isDirectory(std::string_view path) {
     std::error_code error;
     return fs::is_directory(fullPath(path), error);
@@ -115,13 +144,22 @@ std::vector<std::string> list(std::string_view folder) {
     return names;
 }
 
-std::optional<std::string> read(std::string_view path) {
+std::optional<std::string> read(std::string_view path, std::int64_t limit) {
     const std::string full = fullPath(path);
-    const std::int64_t bytes = Files::size(full);
-    if (bytes < 0) return std::nullopt;
-    std::string content(bytes, '\0');
-    if (!std::ifstream(full, std::ios::binary).read(content.data(), bytes)) return std::nullopt;
-    decode(full, content);
+    const int descriptor = openForReading(full);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> content;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        if (status.st_size <= limit) {
+            content = readUpTo(descriptor, static_cast<std::size_t>(status.st_size));
+        } else {
+            Log::warn("{} is not read: it holds {} bytes, and a file of its kind {} at most", full, status.st_size,
+                      limit);
+        }
+    }
+    ::close(descriptor);
+    if (content) decode(full, *content);
     return content;
 }
 

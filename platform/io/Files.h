@@ -1,4 +1,7 @@
 // A relative path names a packaged asset; an absolute one, such as getWritablePath() + "song/2000_all", a plain file.
+//  - Every read says how large its file may be. The save folder holds what downloads and updates brought and whatever
+//    anyone put there, so a file larger than its kind can be is refused, with a line in the log, as if it were not
+//    there; the limits below hold every such file that the game ships or downloads.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +26,24 @@ void setFirstSearchPath(std::string_view folder);
 
 std::string fullPath(std::string_view path);
 bool exists(std::string_view path);
+/// A plain file that may be opened for reading; nothing of it is read.
+bool canRead(std::string_view path);
 bool isDirectory(std::string_view path);
 /// -1 when there is no such file.
 std::int64_t size(std::string_view path);
 /// The names of the files directly in a folder, sorted.
 std::vector<std::string> list(std::string_view folder);
 
-/// The whole content, decoded where its extension asks for that.
-std::optional<std::string> read(std::string_view path);
+/// Tables, charts, JSON, XML and the other small files of text: an update or a download brings 1 MB of one at most.
+inline constexpr std::int64_t kTextLimit = 1 << 20;
+/// A picture's file, as large as a downloaded icon may be.
+inline constexpr std::int64_t kPictureLimit = 1 << 20;
+/// A sound's file, as large as a downloaded song may be.
+inline constexpr std::int64_t kSoundLimit = 16 << 20;
+
+/// The whole content, decoded where its extension asks for that; empty when the file is missing, no plain file, or
+/// larger than `limit` bytes.
+std::optional<std::string> read(std::string_view path, std::int64_t limit);
 
 // These refuse relative paths: the package is read-only. A link under the name is replaced or removed itself and never
 // followed (io/OwnFiles.h).

@@ -203,8 +203,8 @@ Value parse(std::string_view text) {
     return isValid ? builder.getRoot() : Value();
 }
 
-Value load(std::string_view path) {
-    return parse(Files::read(path).value_or(""));
+Value load(std::string_view path, std::int64_t limit) {
+    return parse(Files::read(path, limit).value_or(""));
 }
 
 }  // namespace Json

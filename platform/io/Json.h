@@ -57,7 +57,7 @@ private:
 
 Value parse(std::string_view text);
 
-/// The parsed file (see Files.h); missing when it cannot be read.
-Value load(std::string_view path);
+/// The parsed file (see Files.h); missing when it cannot be read or holds more than `limit` bytes.
+Value load(std::string_view path, std::int64_t limit);
 
 }  // namespace Json

@@ -111,6 +111,28 @@ double medianOf(std::vector<double> reports) {
 
 }  // namespace
 
+bool answersWithin(std::chrono::milliseconds time) {
+    pa_mainloop* loop = pa_mainloop_new();
+    if (!loop) return false;
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "Tonvale");
+    pa_context_state_t state = PA_CONTEXT_FAILED;
+    if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+        // The loop waits for the server's words, but never past the deadline.
+        const Steady::time_point deadline = Steady::now() + time;
+        while ((state = pa_context_get_state(context)) != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state)) {
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Steady::now());
+            if (left.count() <= 0 || pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 ||
+                pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0) {
+                break;
+            }
+        }
+        pa_context_disconnect(context);
+    }
+    if (context) pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return state == PA_CONTEXT_READY;
+}
+
 void start() {
     if (asker()) return;
     auto self = std::make_unique<Asker>();

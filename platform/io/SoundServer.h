@@ -7,12 +7,18 @@
 //  - It asks a few times a second; the median of the last few answers is given, which no single late reply moves.
 //  - Where there is no server, or it does not know this process's stream, there is no answer; nor while the stream
 //    waits longer than a game could keep time with, as a new one does at first on an idle server.
+//  - A server that takes a connection and never answers would hold whoever waits for it: SDL opens its device only
+//    once the server has answered, and closes it only once its thread has heard from the server again. So the server
+//    is asked first whether it answers at all, and nothing here waits for it longer than a moment.
 #pragma once
 
 #include <chrono>
 #include <optional>
 
 namespace SoundServer {
+
+/// Whether a server answers a new connection within `time`; false also when there is none.
+bool answersWithin(std::chrono::milliseconds time);
 
 void start();
 void stop();

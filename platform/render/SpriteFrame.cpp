@@ -64,7 +64,7 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect) {
 }
 
 bool SpriteFrameCache::addSheet(std::string_view path, std::string_view picturePath) {
-    const std::optional<std::string> content = Files::read(path);
+    const std::optional<std::string> content = Files::read(path, Files::kTextLimit);
     const std::optional<Sheet> sheet = content ? parseSheet(*content) : std::nullopt;
     if (!sheet) {
         Log::badAsset(path, content ? "not a sprite sheet" : "missing");
@@ -83,7 +83,8 @@ bool SpriteFrameCache::addSheet(std::string_view path, std::string_view pictureP
 }
 
 void SpriteFrameCache::removeSheet(std::string_view path) {
-    for (const auto& entry : parseSheet(Files::read(path).value_or("")).value_or(Sheet())) remove(entry.first);
+    for (const auto& entry : parseSheet(Files::read(path, Files::kTextLimit).value_or("")).value_or(Sheet()))
+        remove(entry.first);
 }
 
 SpriteFrame* SpriteFrameCache::find(std::string_view name) {

@@ -41,7 +41,7 @@ void trimTo(std::size_t bytes) {
 }
 
 RefPtr<Texture> readTexture(const std::string& path) {
-    std::optional<std::string> file = Files::read(path);
+    std::optional<std::string> file = Files::read(path, Files::kPictureLimit);
     const std::optional<Size> size = file ? Image::measure(*file) : std::nullopt;
     if (!size) {
         Log::badAsset(path, file ? "not a picture" : "missing");

@@ -54,7 +54,7 @@ std::optional<BitmapFont> parseFont(const std::string& content) {
 const BitmapFont* loadFont(std::string_view path) {
     static auto* fonts = new std::map<std::string, BitmapFont, std::less<>>;
     if (const auto known = fonts->find(path); known != fonts->end()) return &known->second;
-    const std::optional<std::string> content = Files::read(path);
+    const std::optional<std::string> content = Files::read(path, Files::kTextLimit);
     if (auto font = content ? parseFont(*content) : std::nullopt) {
         return &fonts->emplace(path, std::move(*font)).first->second;
     }

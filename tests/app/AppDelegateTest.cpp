@@ -54,7 +54,7 @@ TEST_F(App, TheDesignGrowsToTheShapeOfTheScreen) {
 }
 
 TEST_F(App, AScrambledPictureLoadsAfterTheLaunch) {
-    std::string content = Files::read("mask9.png").value();
+    std::string content = Files::read("mask9.png", Files::kPictureLimit).value();
     for (char& byte : content) byte = static_cast<char>(byte ^ runtime.getSettings().assetKey);
     const std::string path = saveFolder.path() + "scrambled.png";
     Files::write(path, content + "dataencrypto");
@@ -178,7 +178,7 @@ TEST(SaveTrouble, ASaveRestoredWhileTheGameRunsIsToldOnceAndKeptAsItWasRestored)
     const TemporaryFolder save;
     const std::string file = save.path() + "save.db";
     playSession(save, [](Driver&) { GameData::getInstance()->setGoldNum(100); });
-    const std::string backup = Files::read(file).value_or("");
+    const std::string backup = Files::read(file, Files::kTextLimit).value_or("");
     playSession(save, [&](Driver& drive) {
         launchToTheSongList(drive);
         Files::write(save.path() + "restored.db", backup);
@@ -186,7 +186,7 @@ TEST(SaveTrouble, ASaveRestoredWhileTheGameRunsIsToldOnceAndKeptAsItWasRestored)
         expectToldOnce(drive, getLocalString("save_replaced"));
         EXPECT_EQ(Store::trouble(), Store::Trouble::replaced);
     });
-    EXPECT_TRUE(Files::read(file) == backup) << "the restored save is changed";
+    EXPECT_TRUE(Files::read(file, Files::kTextLimit) == backup) << "the restored save is changed";
     EXPECT_FALSE(Files::exists(file + "-wal"));
     playSession(save, [](Driver&) { EXPECT_EQ(GameData::getInstance()->getGoldNum(), 100); });
 }

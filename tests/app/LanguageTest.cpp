@@ -119,7 +119,7 @@ TEST_F(Languages, OnlyKeyedLabelsFollowAChangeAndTheyKeepToTheirWidth) {
 }
 
 TEST_F(Languages, SpritesFollowTheirLanguagesFileOrSheet) {
-    const std::string picture = Files::read(bakedAssets + "mask9.png").value();
+    const std::string picture = Files::read(bakedAssets + "mask9.png", Files::kPictureLimit).value();
     for (const auto& [name, width] : {std::pair<std::string, int>("english", 10), {"german", 20}}) {
         write("language/" + name + "/multilanguage.png", picture);
         write("language/" + name + "/multilanguage.plist",

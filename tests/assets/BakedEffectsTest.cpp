@@ -25,7 +25,7 @@ TEST_F(BakedEffectsTest, TheGameReadsEveryEffectFontAndSheet) {
             EXPECT_TRUE(BitmapLabel::create(path));
         } else if (path.ends_with(".plist")) {
             // A sheet is a dict of frames, a particle file an array of emitters.
-            const std::string content = Files::read(path).value_or("");
+            const std::string content = Files::read(path, Files::kTextLimit).value_or("");
             const bool isSheet = content.find("<dict>") < content.find("<array>");
             EXPECT_TRUE(isSheet ? SpriteFrameCache::addSheet(path) : !!ParticleSystem::create(path));
         }

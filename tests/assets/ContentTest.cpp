@@ -36,7 +36,7 @@ std::string served(const std::string& path) {
 
 /// From the count of frames in the encoder's header; 0 without one.
 double mp3Seconds(const std::string& path) {
-    const std::string bytes = Files::read(path).value_or("");
+    const std::string bytes = Files::read(path, Files::kSoundLimit).value_or("");
     const size_t header = bytes.find("Info");
     if (header == std::string::npos) {
         return 0;
@@ -123,7 +123,7 @@ void checkSongList() {
         SCOPED_TRACE(song->getFileName());
         checkSong(*song);
         EXPECT_TRUE(ids.insert(song->getID()).second);
-        const auto icon = Files::read(fmt::format("NewUi/songIcon/{}.png", song->getIconType()));
+        const auto icon = Files::read(fmt::format("NewUi/songIcon/{}.png", song->getIconType()), Files::kPictureLimit);
         EXPECT_TRUE(icon && icons.insert(*icon).second) << "needs an icon of its own";
         if (!song->getIsDownload()) {
             packaged.insert(song->getID());
@@ -216,13 +216,13 @@ void checkRewards() {
             << "reward " << reward->getRewardId();
     }
     constexpr int kGunReward = 3;
-    for (const Json::Value& reward : Json::load("data/level_words_reward.json").items()) {
+    for (const Json::Value& reward : Json::load("data/level_words_reward.json", Files::kTextLimit).items()) {
         EXPECT_TRUE(reward["type"].asInt() != kGunReward || catalogue().findGun(reward["value"].asInt()))
             << reward.toText();
     }
-    EXPECT_EQ(Json::load("data/level_list.json").size(), 200u);
-    EXPECT_GE(Json::load("data/init.json")["revive_max_times"].asInt(), 1);
-    EXPECT_TRUE(Json::load(served("aaad.json"))["ad"].isInt());
+    EXPECT_EQ(Json::load("data/level_list.json", Files::kTextLimit).size(), 200u);
+    EXPECT_GE(Json::load("data/init.json", Files::kTextLimit)["revive_max_times"].asInt(), 1);
+    EXPECT_TRUE(Json::load(served("aaad.json"), Files::kTextLimit)["ad"].isInt());
 }
 
 class ContentTest : public GameTest {};

@@ -23,7 +23,7 @@ struct Outline {
 };
 
 Outline outlineOf(const std::string& path) {
-    const Image image = Image::decode(Files::read(Files::getAssetPath() + path).value_or(""));
+    const Image image = Image::decode(Files::read(Files::getAssetPath() + path, Files::kTextLimit).value_or(""));
     EXPECT_FALSE(image.isEmpty()) << path;
     Outline outline{.path = path, .width = image.width};
     for (size_t i = 3; i < image.pixels.size(); i += 4) {

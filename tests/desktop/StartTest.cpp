@@ -33,7 +33,7 @@ TEST(Start, ASaveOrLogThatIsALinkStopsItInOneLineAndLeavesItsTarget) {
             }
         });
         EXPECT_EQ(outcome, kStoppedInOneLine);
-        EXPECT_EQ(Files::read(target), "the player's own");
+        EXPECT_EQ(Files::read(target, Files::kTextLimit), "the player's own");
         struct stat status {};
         ASSERT_EQ(stat(target.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0644u);

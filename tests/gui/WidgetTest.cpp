@@ -198,7 +198,7 @@ TEST_F(Widget, TheTrackerPushesOutTheLeastUsedTexture) {
 TEST_F(Widget, TheFirstSearchPathHidesOnlyTheFilesThatItHas) {
     Files::write(saveFolder.path() + "flash.png", "replaced");
     vkr_SetFirstSearchPath(saveFolder.path());
-    EXPECT_EQ(Files::read("flash.png"), "replaced");
+    EXPECT_EQ(Files::read("flash.png", Files::kPictureLimit), "replaced");
     EXPECT_TRUE(Files::exists("mask9.png"));
 }
 

@@ -1,6 +1,7 @@
 #include "home/SplashScene.h"
 
 #include <atomic>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -13,6 +14,7 @@
 #include "io/Files.h"
 #include "java/JavaVm.h"
 #include "player/GameData.h"
+#include "songs/SongManager.h"
 #include "songs/UpdateCheckManager.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -62,6 +64,16 @@ TEST_F(StartUp, AFailedUpdateStillLeadsHome) {
     drive.expectNot(nodeName::kCheckError);
     ASSERT_TRUE(drive.waitUntil([] { return dynamic_cast<HomeScene*>(runningScene()) != nullptr; }));
     EXPECT_FALSE(Director::get().hasEnded());
+}
+
+TEST_F(StartUp, ATableInTheSaveFolderLargerThanTheMemoryIsRefusedAndTheStartGoesOn) {
+    const std::string table = Files::getWritablePath() + "song/english/song_reward.csv";
+    Files::write(table, "header\n");
+    std::filesystem::resize_file(table, std::uintmax_t(64) << 30);
+    GameData::getInstance()->setIsFirstGame(false);
+    drive.launch();
+    ASSERT_TRUE(drive.waitUntil([] { return dynamic_cast<HomeScene*>(runningScene()) != nullptr; }));
+    EXPECT_GT(SongManager::getInstance()->getSongsRewardByID(0, 0, 3), 0) << "the packaged table serves";
 }
 
 TEST_F(StartUp, AnErrorFromTheUpdateServerStillLeadsHome) {

@@ -101,7 +101,7 @@ void makeNewer(const TemporaryFolder& save) {
 std::map<std::string, std::string> accountFiles(const TemporaryFolder& save) {
     std::map<std::string, std::string> files;
     for (const std::string& name : Files::list(save.path() + "account")) {
-        files[name] = Files::read(save.path() + "account/" + name).value_or("(unreadable)");
+        files[name] = Files::read(save.path() + "account/" + name, Files::kTextLimit).value_or("(unreadable)");
     }
     return files;
 }
@@ -170,7 +170,7 @@ TEST_F(AccountTest, GoingToTheBackgroundUploadsWhatHasChanged) {
     drive.step();
     player().setGoldNum(120);
     uploadInBackground();
-    EXPECT_THAT(Files::read(saveFolder.path() + "account/1.json").value(), HasSubstr("MTIw"));
+    EXPECT_THAT(Files::read(saveFolder.path() + "account/1.json", Files::kTextLimit).value(), HasSubstr("MTIw"));
     drive.step();
     EXPECT_NE(player().getLastBackgroundSaveDataTime(), 0);
 }

@@ -41,7 +41,8 @@ TEST_F(DownloadTest, ASongArrivesOfflineAndIsNotFetchedTwice) {
     ASSERT_TRUE(player().IsNeedDownLoad(2009));
     EXPECT_THAT(fetch("2009.mp3"), ElementsAre(kDone));
     EXPECT_EQ(progress.back(), 100);
-    EXPECT_TRUE(Files::read(stored("mp3/2009.mp3")) == Files::read(contentFolder() + "mp3/2009.mp3"));
+    EXPECT_TRUE(Files::read(stored("mp3/2009.mp3"), Files::kSoundLimit) ==
+                Files::read(contentFolder() + "mp3/2009.mp3", Files::kSoundLimit));
     EXPECT_THAT(Files::list(stored("mp3")), ElementsAre("2009.mp3"));
     EXPECT_FALSE(player().IsNeedDownLoad(2009));
 
@@ -60,7 +61,7 @@ TEST_F(DownloadTest, TheAwaitedPreviewPlaysAfterTheResult) {
 
 TEST_F(DownloadTest, AStaticFileServerSuppliesWhatThePackageLacks) {
     const TemporaryFolder extra;
-    Files::write(extra.path() + "songIcon/99.png", Files::read("NewUi/songIcon/1.png").value());
+    Files::write(extra.path() + "songIcon/99.png", Files::read("NewUi/songIcon/1.png", Files::kPictureLimit).value());
     Journal paths;
     const LoopbackServer server([&](httplib::Server& routes) {
         routes.set_mount_point("/", contentFolder());
@@ -194,8 +195,8 @@ TEST_F(DownloadTest, TheAdConfigurationLandsBesideALinkedDraftAndLeavesItsTarget
     helper.DownloadAdConfig();
     finishTransfers();
     EXPECT_TRUE(player().adSwitch);
-    EXPECT_EQ(Files::read(target), "the player's own");
-    EXPECT_EQ(Files::read(stored("aaad.json")), R"({"ad":1})");
+    EXPECT_EQ(Files::read(target, Files::kTextLimit), "the player's own");
+    EXPECT_EQ(Files::read(stored("aaad.json"), Files::kTextLimit), R"({"ad":1})");
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ protected:
         playSession(
             save, [&](Driver& drive) { Files::write(results.path() + "run", measure(drive)); }, settings);
 
-        const std::string text = Files::read(results.path() + "run").value_or("");
+        const std::string text = Files::read(results.path() + "run", Files::kTextLimit).value_or("");
         std::istringstream measured(text);
         Outcome run;
         measured >> run.peakGrowth >> run.reachedHome >> run.isRunning >> run.transfersEnded;

@@ -14,7 +14,7 @@ std::map<std::string, std::string> wholeSave() {
 
 std::string readLog() {
     Log::warn("reading the log");  // A warning flushes the file.
-    return Files::read(Files::getWritablePath() + "tonvale.log").value_or("");
+    return Files::read(Files::getWritablePath() + "tonvale.log", Files::kTextLimit).value_or("");
 }
 
 void earnProgress() {

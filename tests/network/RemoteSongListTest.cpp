@@ -11,7 +11,7 @@ void offer(bool isEnabled, const std::string& list) {
 }
 
 TEST_F(RemoteSongListTest, OnlyAValidListIsInstalled) {
-    const std::string csv = Files::read("data/song_list_hegui.csv").value();
+    const std::string csv = Files::read("data/song_list_hegui.csv", Files::kTextLimit).value();
     const std::string folder = Files::getWritablePath() + "data/";
     offer(false, csv);
     offer(true, "");
@@ -23,7 +23,7 @@ TEST_F(RemoteSongListTest, OnlyAValidListIsInstalled) {
     player().setNeedReloadSongListConfig(false);
     offer(true, "id,name&#x000A;2000,Alone");
     EXPECT_FALSE(player().getNeedReloadSongListConfig());
-    EXPECT_EQ(Files::read(folder + "song_list.csv"), csv + "\n");
+    EXPECT_EQ(Files::read(folder + "song_list.csv", Files::kTextLimit), csv + "\n");
     EXPECT_THAT(Files::list(folder), ElementsAre("song_list.csv"));
 }
 

@@ -120,7 +120,7 @@ TEST_F(Drawing, ARenderTextureKeepsWhatItCaptured) {
     ASSERT_TRUE(still->capture(*ColorLayer::create(kGreen, {20, 10})));
     EXPECT_TRUE(shows({{{55, 55}, kGreen}, {{55, 65}, kBlack}}));
     ASSERT_TRUE(still->saveToFile(Files::getWritablePath() + "still.png"));
-    EXPECT_EQ(Image::decode(*Files::read("still.png")).pixels, still->getImage().pixels);
+    EXPECT_EQ(Image::decode(*Files::read("still.png", Files::kPictureLimit)).pixels, still->getImage().pixels);
 }
 
 TEST_F(Drawing, LikePicturesShareABatchAndUnseenOnesAreDropped) {

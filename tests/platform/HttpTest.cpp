@@ -104,12 +104,13 @@ TEST_F(HttpTest, DownloadAppearsOnlyWhenWhole) {
     const std::string path = folder.path() + "mp3/2009.mp3";
     std::vector<std::pair<std::int64_t, std::int64_t>> progress;
     int successes = 0;
-    Downloader::start({server.url("moved"), path}, {.progress =
-                                                        [&](std::int64_t received, std::int64_t expected) {
-                                                            EXPECT_FALSE(Files::exists(path));
-                                                            progress.emplace_back(received, expected);
-                                                        },
-                                                    .success = [&] { successes += Files::read(path) == kSong; }});
+    Downloader::start({server.url("moved"), path},
+                      {.progress =
+                           [&](std::int64_t received, std::int64_t expected) {
+                               EXPECT_FALSE(Files::exists(path));
+                               progress.emplace_back(received, expected);
+                           },
+                       .success = [&] { successes += Files::read(path, Files::kTextLimit) == kSong; }});
     finishTransfers();
 
     EXPECT_EQ(successes, 1);
@@ -122,7 +123,7 @@ TEST_F(HttpTest, DownloadSendsTheHeadersOfItsSource) {
     Downloader::setHeaderSource([] { return std::vector<std::string>{"X-Key: cdn"}; });
     Downloader::start({server.url("echo"), folder.path() + "echo"}, {});
     finishTransfers();
-    EXPECT_EQ(Files::read(folder.path() + "echo"), "cdn|");
+    EXPECT_EQ(Files::read(folder.path() + "echo", Files::kTextLimit), "cdn|");
 }
 
 TEST_F(HttpTest, EachFailureReachesItsHandlerAndLeavesTheOldFile) {
@@ -154,7 +155,7 @@ TEST_F(HttpTest, EachFailureReachesItsHandlerAndLeavesTheOldFile) {
 
     EXPECT_EQ(reported, expected);
     EXPECT_THAT(Files::list(folder.path()), ElementsAre("song.mp3"));
-    EXPECT_EQ(Files::read(path), "old");
+    EXPECT_EQ(Files::read(path, Files::kTextLimit), "old");
 }
 
 TEST_F(HttpTest, DownloadThatCannotBeStoredFails) {

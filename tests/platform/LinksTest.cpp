@@ -32,7 +32,7 @@ struct Links : testing::Test {
     }
 
     void expectKept(const std::string& path) {
-        EXPECT_EQ(Files::read(path), kOwn) << path;
+        EXPECT_EQ(Files::read(path, Files::kTextLimit), kOwn) << path;
         struct stat status {};
         ASSERT_EQ(stat(path.c_str(), &status), 0) << path;
         EXPECT_EQ(status.st_mode & 0777, 0644u) << path;
@@ -72,7 +72,7 @@ TEST_F(Links, AWriteThroughALinkedDraftOrNameReplacesTheLinkAndLeavesItsTarget) 
         fs::create_symlink(target, save.path() + link);
 
         EXPECT_TRUE(Files::write(path, R"({"ad":1})"));
-        EXPECT_EQ(Files::read(path), R"({"ad":1})");
+        EXPECT_EQ(Files::read(path, Files::kTextLimit), R"({"ad":1})");
         EXPECT_FALSE(isLink(path));
         EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".draft")));
         expectKept(target);

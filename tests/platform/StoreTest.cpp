@@ -174,7 +174,7 @@ TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIs
         SCOPED_TRACE(how);
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) remove_all(entry.path());
         saveCoins(1000);
-        const std::string backup = *Files::read(file);
+        const std::string backup = *Files::read(file, Files::kTextLimit);
         if (older) {
             // Played on after the backup: the file grows and changes with every fold of the log.
             Store::open(folder.path());
@@ -185,8 +185,8 @@ TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIs
                       Store::open(folder.path());
                       Store::setInt("coins", 1050);
                       Store::commit();
-                      Files::write(snapshot, *Files::read(file));
-                      Files::write(snapshot + "-wal", *Files::read(file + "-wal"));
+                      Files::write(snapshot, *Files::read(file, Files::kTextLimit));
+                      Files::write(snapshot + "-wal", *Files::read(file + "-wal", Files::kTextLimit));
                       if (older) fill(2);
                       Store::setInt("coins", 1100);
                       Store::commit();
@@ -194,7 +194,7 @@ TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIs
                       return 0;
                   }),
                   128 + SIGKILL);
-        const auto log = Files::read(file + "-wal");
+        const auto log = Files::read(file + "-wal", Files::kTextLimit);
         ASSERT_TRUE(log);
         if (restore == hardLinked) {
             ASSERT_EQ(::link(file.c_str(), (folder.path() + "snapshot-link.db").c_str()), 0);
@@ -211,7 +211,8 @@ TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIs
         EXPECT_EQ(savedCoins(), coins);
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(Files::exists(file + ".damaged"));
-        EXPECT_TRUE(Files::read(file + ".stale-wal") == (isStale ? log : std::nullopt)) << "kept as it was";
+        EXPECT_TRUE(Files::read(file + ".stale-wal", Files::kTextLimit) == (isStale ? log : std::nullopt))
+            << "kept as it was";
         EXPECT_EQ(told.find("as when a backup is restored") != std::string::npos, isStale) << told;
         Store::setInt("coins", 1200);
         ASSERT_TRUE(Store::close());
@@ -222,7 +223,7 @@ TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIs
 
 TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
     saveCoins(7);
-    const std::string whole = *Files::read(file);
+    const std::string whole = *Files::read(file, Files::kTextLimit);
     ASSERT_GT(whole.size(), 4096u);
     const std::pair<std::string, std::string> damages[] = {
         {".damaged", std::string(5000, 'x')},
@@ -233,7 +234,7 @@ TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
         Files::write(file, content);
         EXPECT_EQ(savedCoins(), -1);
         Store::close();
-        EXPECT_EQ(Files::read(file + suffix), content) << suffix;
+        EXPECT_EQ(Files::read(file + suffix, Files::kTextLimit), content) << suffix;
     }
 }
 
@@ -259,7 +260,7 @@ TEST_F(Save, AFileOfANewerVersionOrAnotherShapeIsReadAndNeverWrittenOrMoved) {
         Files::remove(file);
         saveCoins(7);
         edit(sql);
-        const std::string before = *Files::read(file);
+        const std::string before = *Files::read(file, Files::kTextLimit);
 
         testing::internal::CaptureStderr();
         EXPECT_EQ(savedCoins(), coins) << sql;
@@ -269,8 +270,8 @@ TEST_F(Save, AFileOfANewerVersionOrAnotherShapeIsReadAndNeverWrittenOrMoved) {
         EXPECT_FALSE(Store::close());
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(told)) << sql;
 
-        EXPECT_EQ(*Files::read(file), before) << sql;
-        EXPECT_EQ(Files::read(file + "-wal").value_or(""), "") << sql;
+        EXPECT_EQ(*Files::read(file, Files::kTextLimit), before) << sql;
+        EXPECT_EQ(Files::read(file + "-wal", Files::kTextLimit).value_or(""), "") << sql;
         EXPECT_FALSE(Files::exists(file + ".damaged")) << sql;
         EXPECT_EQ(savedCoins(), coins) << sql;
         Store::close();
@@ -334,7 +335,7 @@ TEST_F(Save, AFullDiskLosesNothingThatWasSavedAndTheWritesAreTriedAgain) {
 TEST_F(Save, ASaveReplacedWhileTheGameRunsIsLeftByteForByteAndSaidOnce) {
     SqliteHook hook;
     saveCoins(7);
-    const std::string backup = *Files::read(file);
+    const std::string backup = *Files::read(file, Files::kTextLimit);
     const std::string othersLog = "the log of the restored save";
     const auto copyOver = [&] { this->copyOver(backup); };
     const auto moveOver = [&] { this->moveOver(backup); };
@@ -383,8 +384,9 @@ TEST_F(Save, ASaveReplacedWhileTheGameRunsIsLeftByteForByteAndSaidOnce) {
         EXPECT_THAT(told, HasSubstr(file + " was replaced by another file while the game ran"));
         EXPECT_EQ(told.find("replaced", told.find("replaced") + 1), std::string::npos) << "told once: " << told;
 
-        EXPECT_TRUE(Files::read(file) == backup) << "the restored file is changed";
-        EXPECT_EQ(Files::read(file + "-wal"), logLeft ? std::optional<std::string>(logLeft) : std::nullopt);
+        EXPECT_TRUE(Files::read(file, Files::kTextLimit) == backup) << "the restored file is changed";
+        EXPECT_EQ(Files::read(file + "-wal", Files::kTextLimit),
+                  logLeft ? std::optional<std::string>(logLeft) : std::nullopt);
         Files::remove(file + "-wal");
         EXPECT_EQ(savedCoins(), 7);
         Store::close();

@@ -64,7 +64,7 @@ TEST(PlayerRestart, SongAndGunUnlocksSurvive) {
     const SmallPackage package;
     const std::string songList = package.settings().assetDir + "data/song_list_hegui.csv";
     // Song 2001's lock is in its 37th column.
-    package.writeAsset("data/song_list_hegui.csv", Files::read(songList).value_or("") +
+    package.writeAsset("data/song_list_hegui.csv", Files::read(songList, Files::kTextLimit).value_or("") +
                                                        "1,2001,Song 2001,1,100,90,90,120,1,1,0,0,,,30,30,,,,,0" +
                                                        std::string(16, ',') + "1\n");
     const TemporaryFolder save;
@@ -179,7 +179,7 @@ TEST_F(PlayerTest, OnlyKeysOfTheCloudSaveMarkItChanged) {
 TEST_F(PlayerTest, TheUserIdStaysOutOfTheLog) {
     data().setUserId("secret-4711");
     Log::warn("a warning flushes the log");
-    const std::string log = Files::read(saveFolder.path() + "tonvale.log").value_or("");
+    const std::string log = Files::read(saveFolder.path() + "tonvale.log", Files::kTextLimit).value_or("");
     EXPECT_THAT(log, HasSubstr("key=mUserId"));
     EXPECT_THAT(log, Not(HasSubstr("secret-4711")));
 }

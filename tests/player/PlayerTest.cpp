@@ -23,7 +23,7 @@ SmallPackage::SmallPackage() {
     writeAsset("data/level_words_reward.json", R"([{"type": 1, "value": 300}])");
     writeAsset("data/rustore_char_map.json", R"({"Р": 3, "Р": 18, "И": "ten"})");
     for (const char* path : {"data/init.json", "data/level_list.json", "data/language_support.json"}) {
-        writeAsset(path, Files::read(path).value_or(""));
+        writeAsset(path, Files::read(path, Files::kTextLimit).value_or(""));
     }
 }
 

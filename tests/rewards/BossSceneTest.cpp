@@ -121,7 +121,7 @@ TEST_F(BossSceneTest, WhenTheTimeRunsOutItPaysWhatWasHit) {
 TEST_F(BossSceneTest, WithoutAnIntroTheCountStartsAtOnce) {
     // A package whose screen has no intro, read before the real one.
     TemporaryFolder folder;
-    std::string changed = Files::read("ui/boss.xml").value_or("");
+    std::string changed = Files::read("ui/boss.xml", Files::kTextLimit).value_or("");
     const std::string intro = "<transition name=\"t0\">\n      <track target=\"warning\"";
     ASSERT_NE(changed.find(intro), std::string::npos);
     changed.replace(changed.find(intro), intro.size(), "<transition name=\"gone\">\n      <track target=\"warning\"");

@@ -82,14 +82,14 @@ TEST_F(SongDownloadTest, ATapOnAWaitingRowIsIgnored) {
     // Reopening forgets the wait, and reads the files again.
     reopenManager();
     EXPECT_EQ(firstButton(), "Download");
-    Files::write(audioOf(firstSong()), *Files::read("cv/2000.mp3"));
+    Files::write(audioOf(firstSong()), *Files::read("cv/2000.mp3", Files::kSoundLimit));
     reopenManager();
     EXPECT_EQ(firstButton(), "Delete");
 }
 
 TEST_F(SongDownloadTest, AFileThatArrivedMeanwhileIsKeptAndShown) {
     const int song = firstSong();
-    Files::write(audioOf(song), *Files::read("cv/2000.mp3"));
+    Files::write(audioOf(song), *Files::read("cv/2000.mp3", Files::kSoundLimit));
     ASSERT_EQ(firstButton(), "Download");
     drive.tap("content#1 > Download");
     EXPECT_EQ(firstButton(), "Delete");

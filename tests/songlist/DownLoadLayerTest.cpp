@@ -70,7 +70,7 @@ TEST_F(DownLoadLayerTest, WarnsOfALongWaitAndStillTakesALateResult) {
 
     screen->updataDownLoadSuccess(-666, -666);
     EXPECT_EQ(finishes, 0) << "the file is not there";
-    Files::write(Files::getWritablePath() + "mp3/2009.mp3", *Files::read("cv/2000.mp3"));
+    Files::write(Files::getWritablePath() + "mp3/2009.mp3", *Files::read("cv/2000.mp3", Files::kSoundLimit));
     screen->updataDownLoadSuccess(-666, -666);
     EXPECT_EQ(finishes, 1);
 }

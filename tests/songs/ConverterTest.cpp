@@ -44,7 +44,7 @@ TEST_F(Converter, AConvertedFileLoadsAsAChart) {
         {"bpm": 120, "baseBeats": 0.5, "scores": ["g[M];a[M];b[M]", "V;T", "ignored"]}]})");
     ASSERT_TRUE(converter().convert(writable("authoring.json"), writable("song/2000_all")));
 
-    const Json::Value written = Json::load(writable("song/2000_all"));
+    const Json::Value written = Json::load(writable("song/2000_all"), Files::kTextLimit);
     EXPECT_EQ(written["id"].asInt(-1), 0);
     EXPECT_EQ(written["name"].asString("-"), "");
     EXPECT_EQ(written["author"].asString("-"), "");
@@ -79,12 +79,12 @@ TEST_F(Converter, OnlyASuccessfulConversionReplacesTheChart) {
     EXPECT_FALSE(converter().convert(writable("missing.json"), output));
     download("authoring.json", "{}");
     EXPECT_FALSE(converter().convert(writable("authoring.json"), "song/2000_all"));  // the package is read-only
-    EXPECT_EQ(Files::read(output), "old");
+    EXPECT_EQ(Files::read(output, Files::kTextLimit), "old");
 
     // A music without texts gives a chapter without periods worth keeping.
     download("authoring.json", R"({"musics": [{"bpm": 100}, 7]})");
     EXPECT_TRUE(converter().convert(writable("authoring.json"), output));
-    const Json::Value written = Json::load(output);
+    const Json::Value written = Json::load(output, Files::kTextLimit);
     EXPECT_EQ(written["chapters"].size(), 2u);
     EXPECT_EQ(written["chapters"].at(0)["periods"].size(), 0u);
     EXPECT_FALSE(SongConverter::saveToFile(nullptr, output));

@@ -45,10 +45,19 @@ TEST_F(HotUpdate, FetchesChangedAndMissingFilesThenStoresTheVersion) {
     Files::write(pathOf("a"), "old");
     Files::write(pathOf("b"), "old");
     EXPECT_EQ(check({{"checkList.html", kList}, {"a", "new"}, {"b", "new"}, {"c", "new"}}), (States{1, 2, 3}));
-    EXPECT_EQ(Files::read(pathOf("a")), "new");
-    EXPECT_EQ(Files::read(pathOf("b")), "old");
-    EXPECT_EQ(Files::read(pathOf("c")), "new");
+    EXPECT_EQ(Files::read(pathOf("a"), Files::kTextLimit), "new");
+    EXPECT_EQ(Files::read(pathOf("b"), Files::kTextLimit), "old");
+    EXPECT_EQ(Files::read(pathOf("c"), Files::kTextLimit), "new");
     EXPECT_EQ(storedVersion(), 5);
+}
+
+TEST_F(HotUpdate, ACopyOfAnySizeIsThereWithoutBeingRead) {
+    // Larger than the machine's memory: read whole, it would end the start.
+    constexpr std::uintmax_t kHuge = std::uintmax_t(64) << 30;
+    Files::write(pathOf("b"), "old");
+    std::filesystem::resize_file(pathOf("b"), kHuge);
+    EXPECT_EQ(check({{"checkList.html", kList}, {"a", "new"}, {"b", "new"}, {"c", "new"}}), (States{1, 2, 3}));
+    EXPECT_EQ(std::filesystem::file_size(pathOf("b")), kHuge);
 }
 
 TEST_F(HotUpdate, AListThatIsNotNewerFetchesNothingAndAKilledUpdateLeavesNothing) {
@@ -65,8 +74,8 @@ TEST_F(HotUpdate, AStagingFolderThatLinksElsewhereIsRemovedAndItsTargetKeepsItsF
     Files::createDirectories(Files::getWritablePath() + "song");
     std::filesystem::create_symlink(elsewhere.path(), Files::getWritablePath() + "song/english.incoming");
     EXPECT_EQ(check({{"checkList.html", kList}, {"a", "new"}, {"b", "new"}, {"c", "new"}}), (States{1, 2, 3}));
-    EXPECT_EQ(Files::read(elsewhere.path() + "photo.jpg"), "the player's own");
-    EXPECT_EQ(Files::read(pathOf("a")), "new");
+    EXPECT_EQ(Files::read(elsewhere.path() + "photo.jpg", Files::kTextLimit), "the player's own");
+    EXPECT_EQ(Files::read(pathOf("a"), Files::kTextLimit), "new");
     EXPECT_EQ(storedVersion(), 5);
 }
 
@@ -78,7 +87,7 @@ TEST_F(HotUpdate, TheThirdFailureOfAFileEndsTheCheckAndTakesBackWhatItStored) {
     Files::write(pathOf("a"), "old");
     EXPECT_EQ(check({{"checkList.html", kList}, {"a", "new"}, {"c", "new"}}), (States{1, 2, -1}));
     EXPECT_EQ(requests, 1 + 1 + 3);
-    EXPECT_EQ(Files::read(pathOf("a")), "old");
+    EXPECT_EQ(Files::read(pathOf("a"), Files::kTextLimit), "old");
     EXPECT_FALSE(Files::exists(pathOf("c")));
     EXPECT_FALSE(Files::exists(Files::getWritablePath() + "song/english.incoming"));
     EXPECT_EQ(storedVersion(), 0);
@@ -89,8 +98,8 @@ TEST_F(HotUpdate, AFileThatCannotBeStoredIsSkippedAndTriedAgainAtTheNextStart) {
     const std::string tooLarge(UpdateCheckManager::kMaxFileSize + 1, 'x');
     EXPECT_EQ(check({{"checkList.html", kList}, {"a", tooLarge}, {"b", "new"}, {"c", "new"}}), (States{1, 2, 3}));
     EXPECT_EQ(requests, 1 + 3);
-    EXPECT_EQ(Files::read(pathOf("a")), "old");
-    EXPECT_EQ(Files::read(pathOf("c")), "new");
+    EXPECT_EQ(Files::read(pathOf("a"), Files::kTextLimit), "old");
+    EXPECT_EQ(Files::read(pathOf("c"), Files::kTextLimit), "new");
     EXPECT_EQ(storedVersion(), 0);
 }
 
@@ -99,7 +108,7 @@ TEST_F(HotUpdate, ANameOfADraftIsRefusedAndTheListTriedAgainAtTheNextStart) {
     constexpr char kDrafts[] = R"({"versionCode":5,"checkList":[{"name":"a.draft"},{"name":"a"}]})";
     EXPECT_EQ(check({{"checkList.html", kDrafts}, {"a.draft", "draft"}, {"a", "new"}}), (States{1, 2, 3}));
     EXPECT_EQ(requests, 1 + 1);
-    EXPECT_EQ(Files::read(pathOf("a")), "new");
+    EXPECT_EQ(Files::read(pathOf("a"), Files::kTextLimit), "new");
     EXPECT_FALSE(Files::exists(pathOf("a.draft")));
     EXPECT_EQ(storedVersion(), 0);
     EXPECT_EQ(UpdateCheckManager::parseCheckList(kDrafts).unstorable, 1u);

@@ -10,7 +10,7 @@ protected:
     enum { kIndex = 0, kHardType = 9, kEnglish = 47 };
 
     static std::string report(const std::string& name) {
-        return Files::read(Files::getWritablePath() + "output/" + name).value_or("missing");
+        return Files::read(Files::getWritablePath() + "output/" + name, Files::kTextLimit).value_or("missing");
     }
     static std::vector<std::string> speedsAndIds() {
         std::vector<std::string> order;

@@ -1,6 +1,7 @@
 #include "CatalogueTest.h"
 #include "app/MultiLanguageManager.h"
 #include "app/MultiLanguageName.h"
+#include "core/Log.h"
 #include "java/JavaVm.h"
 #include "myad/JavaClasses.h"
 #include "songs/CheckpointModel.h"
@@ -155,6 +156,24 @@ TEST_F(Tables, SongRewardsPreferTheHotUpdatedCopy) {
     const int ranged[] = {GameData::kMaxGold, 0, GameData::kMaxGold, GameData::kMaxGold, GameData::kMaxGold};
     for (int stars = 0; stars < 4; ++stars) EXPECT_EQ(songs().getSongsRewardByID(0, 0, stars), ranged[stars]);
     EXPECT_EQ(songs().getSongsRewardByID(0, 1, 0), ranged[4]);
+}
+
+TEST_F(Tables, AHotUpdatedCopyLargerThanATableMayBeIsRefusedInOneLineForThePackagedOne) {
+    const int packaged = songs().getSongsRewardByID(0, 0, 3);
+    const std::string table = "header\n1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16\n";
+    ASSERT_NE(packaged, 4);
+    // A second row is no reward: only the file's size tells them apart.
+    for (const auto& [bytes, isUsed] : {std::pair{Files::kTextLimit, true}, {Files::kTextLimit + 1, false}}) {
+        SCOPED_TRACE(bytes);
+        download("song/english/song_reward.csv", table + std::string(bytes - table.size() - 1, ',') + '\n');
+        songs().resetAll();
+        EXPECT_EQ(songs().getSongsRewardByID(0, 0, 3), isUsed ? 4 : packaged);
+    }
+    Log::warn("a warning flushes the log");
+    const std::string log = Files::read(saveFolder.path() + "tonvale.log", Files::kTextLimit).value_or("");
+    const std::size_t refusal = log.find("song_reward.csv is not read");
+    EXPECT_NE(refusal, std::string::npos);
+    EXPECT_EQ(log.find("song_reward.csv is not read", refusal + 1), std::string::npos) << "in one line";
 }
 
 }  // namespace

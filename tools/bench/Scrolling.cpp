@@ -101,7 +101,7 @@ double measureScrolling() {
     drive.step();
 
     // The two take turns, so that a busy machine slows both alike.
-    const auto table = GameData::split(Files::read(kSongList).value(), "\n");
+    const auto table = GameData::split(Files::read(kSongList, Files::kTextLimit).value(), "\n");
     std::vector<double> few, many;
     for (int round = 0; round < kRounds; ++round) {
         installSongs(table, kFewSongs);

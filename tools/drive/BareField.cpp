@@ -15,7 +15,7 @@ SongModel* BareField::select(int songId, Rank rank) {
     if (data->IsNeedDownLoad(songId)) {
         const std::string audio = fmt::format("mp3/{}.mp3", songId);
         Files::write(Files::getWritablePath() + audio,
-                     Files::read(Files::getAssetPath() + "../content/" + audio).value());
+                     Files::read(Files::getAssetPath() + "../content/" + audio, Files::kSoundLimit).value());
     }
     SongManager::getInstance()->loadSong(songId);
     return SongManager::getInstance()->getSong();

@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""The real game in a window on a virtual X server, beside a sound server that stops answering.
+
+A sound server of the test's own (PulseAudio in a folder of its own) is paused while the game plays into it, and then
+one whose output takes nothing; the game is told to quit, by SIGTERM and by closing its window, and must end within a
+few seconds, the sound holding it for about half a second, its save closed (no log of SQLite's left beside it). Then
+a server that takes the connection and never says a word: the game must start within about a second of what it takes
+without one, and play silently.
+
+usage: stuck-sound.py TONVALE
+"""
+
+import ctypes
+import datetime
+import os
+import shutil
+import signal
+import socket
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+# Far below what the game took before it left a stuck device alone: it never quit, and started 30 s late. The quit
+# is counted twice: from the request to the end of the process, which a busy machine lengthens by seconds under the
+# sanitizers, and in the game's log, from the quit's first line to the last, which it hardly does.
+LONGEST_QUIT = 15
+LONGEST_QUIT_IN_LOG = 1.5
+LONGEST_START_DELAY = 3
+
+
+def fail(message):
+    print(f"stuck-sound: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def start_display():
+    """An X server on the first free display; it writes the display's number to the pipe when it is ready."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "900x1400x24", "-nolisten", "tcp"],
+                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        fail("Xvfb did not start")
+    return server, f":{number}"
+
+
+def start_sound_server(folder, is_taking):
+    """PulseAudio with one output, reached only through a socket in `folder`: one that plays to nobody, or one that
+    takes nothing, as it writes into a pipe that nobody reads."""
+    folder.mkdir()
+    socket_path = folder / "native"
+    env = dict(os.environ, HOME=str(folder), PULSE_RUNTIME_PATH=str(folder), PULSE_STATE_PATH=str(folder))
+    output = "module-null-sink sink_name=out" if is_taking else f"module-pipe-sink sink_name=out file={folder}/pipe"
+    server = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                               "--disallow-exit", "-F", "/dev/null", f"--load={output} rate=44100 channels=2",
+                               f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket_path}"],
+                              env=env, stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        if socket_path.exists():
+            return server, f"unix:{socket_path}"
+        time.sleep(0.05)
+    server.kill()
+    fail("pulseaudio did not start")
+
+
+def start_mute_server(folder):
+    """A socket that takes every connection and never answers."""
+    socket_path = folder / "mute"
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    listener.bind(str(socket_path))
+    listener.listen(8)
+    held = []
+
+    def accept():
+        while True:
+            try:
+                held.append(listener.accept()[0])
+            except OSError:
+                return
+
+    threading.Thread(target=accept, daemon=True).start()
+    return listener, f"unix:{socket_path}"
+
+
+def close_window(display, window_id):
+    """What a window manager does when the player closes the window: it asks the program to close it."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        fail(f"cannot reach the display {display}")
+    event = Event()
+    event.client.type = 33  # ClientMessage
+    event.client.window = window_id
+    event.client.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(connection, window_id, 0, 0, ctypes.byref(event))
+    x11.XFlush(connection)
+    x11.XCloseDisplay(connection)
+
+
+class Game:
+    def __init__(self, program, display, pulse_server, name):
+        self.data = Path(tempfile.mkdtemp(prefix=f"tonvale-{name}-"))
+        self.log = self.data / "tonvale.log"
+        env = dict(os.environ, DISPLAY=display)
+        for variable in ("SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "PULSE_SINK"):
+            env.pop(variable, None)
+        if pulse_server:
+            env["PULSE_SERVER"] = pulse_server
+            env["SDL_AUDIODRIVER"] = "pulseaudio"
+        else:
+            env["SDL_AUDIODRIVER"] = "dummy"
+        suppressions = Path(__file__).with_name("window-leaks.supp")
+        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), f"suppressions={suppressions}"]))
+        self.env = env
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([program, "--data-dir", str(self.data), "--size", "720x1280", "--log-level",
+                                         "info"], env=env, stdout=subprocess.PIPE, text=True)
+        self.output = []
+        threading.Thread(target=lambda: self.output.extend(self.process.stdout), daemon=True).start()
+
+    def window(self):
+        """The window's id, once it is shown."""
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tonvale$"], env=self.env,
+                               capture_output=True, text=True, timeout=90)
+        if not found.stdout.split():
+            fail("the game showed no window")
+        return int(found.stdout.split()[0])
+
+    def wait_for_log(self, text, seconds=60):
+        """How long after the start the log said it."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.log.exists() and text in self.log.read_text(errors="replace"):
+                return time.monotonic() - self.started
+            if self.process.poll() is not None:
+                fail(f"the game ended before its log said {text!r}")
+            time.sleep(0.1)
+        fail(f"the log never said {text!r}")
+
+    def quit_within(self, seconds, how):
+        """Seconds from the request to the end."""
+        asked = time.monotonic()
+        try:
+            code = self.process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            fail(f"the game did not quit within {seconds} s of {how}")
+        if code != 0:
+            fail(f"the game ended with {code} after {how}")
+        return time.monotonic() - asked
+
+    def seconds_between(self, first, last):
+        """In the log, from the last line that says `first` to the line after it that says `last`."""
+        lines = self.log.read_text(errors="replace").splitlines()
+        starts = [i for i, line in enumerate(lines) if first in line]
+        ends = [i for i, line in enumerate(lines) if last in line and starts and i > starts[-1]]
+        if not ends:
+            fail(f"the log does not say {last!r} after {first!r}")
+
+        def time_of(line):
+            return datetime.datetime.strptime(line[:23], "%Y-%m-%d %H:%M:%S.%f").timestamp()
+
+        return time_of(lines[ends[0]]) - time_of(lines[starts[-1]])
+
+    def expect_save_closed(self):
+        if (self.data / "save.db-wal").exists():
+            fail("the save was left open: its log lies beside it")
+        with sqlite3.connect(self.data / "save.db") as save:
+            if not save.execute("SELECT COUNT(*) FROM store").fetchone()[0]:
+                fail("the save holds nothing")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.data, ignore_errors=True)
+
+
+def quit_beside_a_stuck_server(program, display, folder, how, is_paused):
+    """A server that is paused, or whose output takes nothing more, holds SDL's thread in the device."""
+    server, address = start_sound_server(folder / how.split()[0], is_taking=is_paused)
+    game = Game(program, display, address, how.split()[0])
+    try:
+        window = game.window()
+        game.wait_for_log("analytics: NEWGUIDE_SHOW")
+        streams = subprocess.run(["pactl", "--server", address, "list", "short", "sink-inputs"], capture_output=True,
+                                 text=True).stdout
+        if not streams.strip():
+            fail("the game does not play into the test's sound server")
+        time.sleep(1)
+        if is_paused:
+            server.send_signal(signal.SIGSTOP)
+            time.sleep(1)
+        if how == "SIGTERM":
+            game.process.send_signal(signal.SIGTERM)
+        else:
+            close_window(display, window)
+        seconds = game.quit_within(LONGEST_QUIT, how)
+        game.expect_save_closed()
+        held = game.seconds_between("applicationDidEnterBackground", "the sound device is left open")
+        stuck = "paused" if is_paused else "taking nothing"
+        print(f"stuck-sound: with the sound server {stuck}, the game quit {seconds:.2f} s after {how}, "
+              f"{held:.2f} s of it in the game's log")
+        if held > LONGEST_QUIT_IN_LOG:
+            fail(f"the sound held the quit for {held:.2f} s")
+    finally:
+        game.stop()
+        server.send_signal(signal.SIGCONT)
+        server.terminate()
+        server.wait()
+
+
+def start_beside_a_mute_server(program, display, folder):
+    # The window opens before the sound device; the game starts once both are there. A game without a sound server
+    # starts beside it, so that a busy machine holds both alike.
+    started = "analytics: Open_Game"
+    listener, address = start_mute_server(folder)
+    silent = Game(program, display, None, "quiet")
+    game = Game(program, display, address, "mute")
+    try:
+        quiet = silent.wait_for_log(started)
+        seconds = game.wait_for_log(started)
+        print(f"stuck-sound: the game started {seconds:.2f} s after its launch beside a server that never answers, "
+              f"{quiet:.2f} s without one")
+        if seconds - quiet > LONGEST_START_DELAY:
+            fail(f"the game started {seconds - quiet:.1f} s later than without a sound server")
+        game.wait_for_log("analytics: NEWGUIDE_SHOW")
+        game.process.send_signal(signal.SIGTERM)
+        game.quit_within(LONGEST_QUIT, "SIGTERM")
+        game.expect_save_closed()
+        if any(line.startswith("tonvale: sound through") for line in game.output):
+            fail(f"the game found a device on a server that never answers: {game.output}")
+        said = game.log.read_text(errors="replace").count("the sound server did not answer")
+        if said != 1:
+            fail(f"the log says {said} times that the sound server did not answer")
+    finally:
+        silent.stop()
+        game.stop()
+        listener.close()
+
+
+def main():
+    program = sys.argv[1]
+    display_server, display = start_display()
+    folder = Path(tempfile.mkdtemp(prefix="tonvale-sound-"))
+    try:
+        quit_beside_a_stuck_server(program, display, folder, "SIGTERM", is_paused=True)
+        quit_beside_a_stuck_server(program, display, folder, "closing the window", is_paused=False)
+        start_beside_a_mute_server(program, display, folder)
+    finally:
+        display_server.terminate()
+        shutil.rmtree(folder, ignore_errors=True)
+    print("stuck-sound: a sound server that stops answering held neither the quit nor the start")
+
+
+if __name__ == "__main__":
+    main()
