@@ -17,6 +17,10 @@ constexpr float kLoudness = 0.1f;
 /// The server holds this much of the stream, far more than the game's: the output's latency stays what the game asks.
 constexpr double kHeldSeconds = 0.2;
 constexpr double kRequestSeconds = 0.02;
+/// A click sweeps from this pitch to the next: so wide a sweep is alike to itself at one sample only, and so long a
+/// one stands out of a song's own sound at that pitch.
+constexpr double kLowest = 2000;
+constexpr double kHighest = 12000;
 
 void signal(pa_context*, void* loop) {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
@@ -35,9 +39,12 @@ std::uint32_t bytesOf(double seconds) {
 const std::vector<float>& ClickTrain::shape() {
     static const std::vector<float> click = [] {
         std::vector<float> samples(kClickFrames);
+        const double length = static_cast<double>(kClickFrames) / kRate;
         for (int i = 0; i < kClickFrames; ++i) {
+            const double t = static_cast<double>(i) / kRate;
             const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (kClickFrames - 1));
-            samples[i] = static_cast<float>(window * std::sin(2 * std::numbers::pi * 8000.0 * i / kRate));
+            const double cycles = kLowest * t + (kHighest - kLowest) * t * t / (2 * length);
+            samples[i] = static_cast<float>(window * std::sin(2 * std::numbers::pi * cycles));
         }
         return samples;
     }();

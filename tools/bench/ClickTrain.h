@@ -18,8 +18,8 @@ public:
     static constexpr int kRate = 44100;
     /// Two clicks a second.
     static constexpr int kPeriodFrames = kRate / 2;
-    /// A short burst of 8 kHz, 1.5 ms long.
-    static constexpr int kClickFrames = 64;
+    /// A sweep of 5.8 ms.
+    static constexpr int kClickFrames = 256;
 
     /// The click as it is played on the left, from -1 to 1.
     static const std::vector<float>& shape();

@@ -26,8 +26,8 @@ constexpr std::size_t kReadFrames = Recording::kRate / 100;
 /// How far from where the reads place a click it is looked for, in seconds, and how alike it must be found.
 constexpr double kClickReach = 0.01;
 constexpr double kLeastClickLikeness = 0.5;
-/// A song's worth of clicks is some hundreds.
-constexpr std::size_t kLeastClicks = 20;
+/// A song's worth of clicks is some hundreds, a short recording's some tens.
+constexpr std::size_t kLeastClicks = 10;
 
 }  // namespace
 
@@ -105,7 +105,12 @@ NullSink::NullSink() : mServer("unix:" + mFolder.path() + "native") {
 }
 
 NullSink::~NullSink() {
-    if (mRecorder.joinable()) stopRecording();
+    if (mRecorder.joinable()) {
+        // A run that failed on its way: what was recorded is not wanted, and a destructor must not throw.
+        mIsRecording = false;
+        mRecorder.join();
+    }
+    mClicks.reset();
     if (mServerProcess > 0) {
         kill(mServerProcess, SIGTERM);
         waitpid(mServerProcess, nullptr, 0);
