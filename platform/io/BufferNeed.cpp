@@ -52,6 +52,8 @@ int BufferNeed::openingFrames(std::vector<int> othersRunnable, int cores) {
     if (othersRunnable.empty() || cores < 1) return kFirstFrames;
     const auto middle = othersRunnable.begin() + static_cast<long>(othersRunnable.size() / 2);
     std::ranges::nth_element(othersRunnable, middle);
+    // Each thread queued for a core beyond the first holds the mixer's thread back longer.
+    if (*middle >= 2 * cores) return kLargestFrames;
     return *middle >= cores ? 2 * kFirstFrames : kFirstFrames;
 }
 

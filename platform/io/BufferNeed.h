@@ -10,9 +10,10 @@
 //  - One late buffer is a hitch. From the second on, the device needs a buffer that outlasts the longest lateness
 //    seen, by the share of a buffer that the server still holds when the next is mixed: twice as large, or more, up to
 //    four times the device's first.
-//  - A device that opens while other threads keep every core busy opens with twice the first buffer: the lateness of
-//    a busy machine shows in what the mixer does then, but not always before the first song, which would drop out all
-//    through. On a machine left quiet it costs nothing; else effects, which share the buffer, come 11.6 ms later.
+//  - A device that opens while other threads keep every core busy opens with twice the first buffer, and with four
+//    times where they are twice as many as the cores: the lateness of a busy machine shows in what the mixer does
+//    then, but not always before the first song, which would drop out all through. On a machine left quiet it costs
+//    nothing; else effects, which share the buffer, come 11.6 or 34.8 ms later.
 #pragma once
 
 #include <chrono>

@@ -60,7 +60,7 @@ TEST(BusyMachine, AMixerThatIsKeptFromTheDeviceGetsALargerBufferWithTheNextTrack
     Audio::open();
     // Larger while other tests keep every core busy.
     const int opened = Audio::getBufferFrames();
-    EXPECT_TRUE(opened == 512 || opened == 1024) << opened;
+    EXPECT_TRUE(opened == 512 || opened == 1024 || opened == 2048) << opened;
     // Once is a hitch; twice is a busy machine, but not in the first moments of a device, which may wait for its
     // sound server.
     const auto standStillTwice = [] {

@@ -77,7 +77,8 @@ TEST(BufferNeed, OpensLargerWhereOtherThreadsKeepEveryCoreBusy) {
         {"one look at a burst", {0, 30, 1, 0, 2}, 512},
         {"a thread short of every core", {14, 13, 14, 15, 14}, 512},
         {"one busy thread a core", {15, 16, 14, 15, 17}, 1024},
-        {"a build of many jobs", {60, 45, 70, 52, 66}, 1024},
+        {"a build of many jobs", {60, 45, 70, 52, 66}, 2048},
+        {"a thread short of two a core", {29, 28, 31, 29, 25}, 1024},
         {"a kernel that does not say", {}, 512},
     };
     for (const auto& test : cases)
