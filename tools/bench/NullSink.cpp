@@ -69,9 +69,11 @@ void Recording::calibrate(const std::vector<double>& played) {
         if (place >= 0 && like >= kLeastClickLikeness) differences.push_back(at - timeOf(place));
     }
     if (differences.size() < kLeastClicks) throw std::runtime_error("the clicks were not found in the recording");
-    std::ranges::nth_element(differences, differences.begin() + differences.size() / 2);
+    std::ranges::sort(differences);
     correction = differences[differences.size() / 2];
     clicksHeard = static_cast<int>(differences.size());
+    clicksPlayed = static_cast<int>(played.size());
+    middleHalf = {differences[differences.size() / 4], differences[differences.size() * 3 / 4]};
 }
 
 NullSink::NullSink() : mServer("unix:" + mFolder.path() + "native") {
@@ -130,8 +132,11 @@ Recording NullSink::stopRecording() {
     if (!mRecording || mRecording->marks.empty()) throw std::runtime_error("the sound server recorded nothing");
     if (mLosses > 0) throw std::runtime_error("the recording itself lost sound");
     mRecording->calibrate(std::exchange(mClicks, nullptr)->stop());
-    fmt::print(stderr, "the clicks found the recording's times {:.2f} ms late, and corrected them ({} clicks)\n",
-               -1000 * mRecording->correction, mRecording->clicksHeard);
+    fmt::print(stderr,
+               "the clicks found the recording's times {:.2f} ms late, and corrected them ({} of {} clicks, the middle "
+               "half {:.2f} to {:.2f} ms late)\n",
+               -1000 * mRecording->correction, mRecording->clicksHeard, mRecording->clicksPlayed,
+               -1000 * mRecording->middleHalf.second, -1000 * mRecording->middleHalf.first);
     return std::move(*std::exchange(mRecording, nullptr));
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -41,8 +42,11 @@ struct Recording {
     std::vector<Mark> marks;
     /// Added to the times that the reads give: when the clicks were played less when the reads place them.
     double correction = 0;
-    /// How many clicks the correction was taken from.
+    /// How many clicks were played, and how many of them were found and taken for the correction; the middle half of
+    /// their differences, earliest first.
+    int clicksPlayed = 0;
     int clicksHeard = 0;
+    std::pair<double, double> middleHalf;
 
     /// In seconds of the steady clock.
     double timeOf(double index) const;
