@@ -24,7 +24,7 @@ constexpr char kSink[] = "bench";
 /// Reads of 10 ms: the recording's times are as fine as that, and then smoothed.
 constexpr std::size_t kReadFrames = Recording::kRate / 100;
 /// How far from where the reads place a click it is looked for, in seconds, and how alike it must be found.
-constexpr double kClickReach = 0.01;
+constexpr double kClickReach = 0.025;
 constexpr double kLeastClickLikeness = 0.5;
 /// A song's worth of clicks is some hundreds, a short recording's some tens.
 constexpr std::size_t kLeastClicks = 10;
@@ -74,6 +74,10 @@ void Recording::calibrate(const std::vector<double>& played) {
     clicksHeard = static_cast<int>(differences.size());
     clicksPlayed = static_cast<int>(played.size());
     middleHalf = {differences[differences.size() / 4], differences[differences.size() * 3 / 4]};
+    if (std::getenv("TONVALE_BENCH_VERBOSE")) {
+        fmt::print(stderr, "the clicks' differences: {:.2f} to {:.2f} ms\n", 1000 * differences.front(),
+                   1000 * differences.back());
+    }
 }
 
 NullSink::NullSink() : mServer("unix:" + mFolder.path() + "native") {
