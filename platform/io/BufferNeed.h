@@ -13,7 +13,8 @@
 //  - A device that opens while other threads keep every core busy opens with twice the first buffer, and with four
 //    times where they are twice as many as the cores: the lateness of a busy machine shows in what the mixer does
 //    then, but not always before the first song, which would drop out all through. On a machine left quiet it costs
-//    nothing; else effects, which share the buffer, come 11.6 or 34.8 ms later.
+//    nothing; else effects, which share the buffer (and the server's queue, which follows it), are heard later: about
+//    15 ms after they are played with 512 frames, 35 with 1024 and 60 with 2048.
 #pragma once
 
 #include <chrono>
