@@ -9,8 +9,8 @@
 
 namespace {
 
-/// About half a second of buffers: a new stream may wait for the sound server before it flows.
-constexpr long kSettlingBuffers = 50;
+/// About half a second of sound, whatever the buffer: a new stream may wait for the sound server before it flows.
+constexpr long kSettlingFrames = 50 * BufferNeed::kFirstFrames;
 /// Late buffers that show a busy machine rather than one hitch.
 constexpr int kLateBeforeGrowing = 2;
 /// When the next buffer has been mixed, the sound server still holds at least this share of a buffer (through
@@ -40,6 +40,13 @@ std::optional<int> runnableNow() {
     return {};
 }
 
+/// Of the last minute; 0 where the kernel does not say.
+double loadAverageNow() {
+    std::ifstream averages("/proc/loadavg");
+    double minute = 0;
+    return averages >> minute ? minute : 0;
+}
+
 double secondsOf(int frames) {
     return static_cast<double>(frames) / BufferNeed::kSampleRate;
 }
@@ -48,13 +55,19 @@ double secondsOf(int frames) {
 
 BufferNeed::BufferNeed(int frames) : mFrames(frames) {}
 
-int BufferNeed::openingFrames(std::vector<int> othersRunnable, int cores) {
-    if (othersRunnable.empty() || cores < 1) return kFirstFrames;
-    const auto middle = othersRunnable.begin() + static_cast<long>(othersRunnable.size() / 2);
-    std::ranges::nth_element(othersRunnable, middle);
+int BufferNeed::openingFrames(std::vector<int> othersRunnable, double loadAverage, int cores) {
+    if (cores < 1) return kFirstFrames;
+    // The looks see this moment, which may be a lull in a busy minute; the load average sees the last minute, this
+    // thread among it.
+    double others = loadAverage - 1;
+    if (!othersRunnable.empty()) {
+        const auto middle = othersRunnable.begin() + static_cast<long>(othersRunnable.size() / 2);
+        std::ranges::nth_element(othersRunnable, middle);
+        others = std::max(others, static_cast<double>(*middle));
+    }
     // Each thread queued for a core beyond the first holds the mixer's thread back longer.
-    if (*middle >= 2 * cores) return kLargestFrames;
-    return *middle >= cores ? 2 * kFirstFrames : kFirstFrames;
+    if (others >= 2 * cores) return kLargestFrames;
+    return others >= cores ? 2 * kFirstFrames : kFirstFrames;
 }
 
 int BufferNeed::openingFramesHere() {
@@ -66,13 +79,13 @@ int BufferNeed::openingFramesHere() {
         // Less the thread that looks.
         if (const std::optional<int> runnable = runnableNow()) others.push_back(*runnable - 1);
     }
-    return openingFrames(std::move(others), cores);
+    return openingFrames(std::move(others), loadAverageNow(), cores);
 }
 
 void BufferNeed::mixed(Time at) {
     const auto length = std::chrono::duration_cast<Time::duration>(
         std::chrono::duration<double>(secondsOf(mFrames) * (1 + kPaceSlack)));
-    mDue = mMixed++ < kSettlingBuffers ? at : std::min(at, mDue + length);
+    mDue = mMixed++ * mFrames < kSettlingFrames ? at : std::min(at, mDue + length);
     const double lateness = std::chrono::duration<double>(at - mDue).count();
     if (lateness <= kHeldShare * secondsOf(mFrames)) return;
     ++mLateBuffers;

@@ -71,18 +71,22 @@ TEST(BufferNeed, OpensLargerWhereOtherThreadsKeepEveryCoreBusy) {
     const struct {
         const char* what;
         std::vector<int> othersRunnable;
+        double loadAverage;
         int frames;
     } cases[] = {
-        {"a quiet machine", {0, 1, 2, 0, 1}, 512},
-        {"one look at a burst", {0, 30, 1, 0, 2}, 512},
-        {"a thread short of every core", {14, 13, 14, 15, 14}, 512},
-        {"one busy thread a core", {15, 16, 14, 15, 17}, 1024},
-        {"a build of many jobs", {60, 45, 70, 52, 66}, 2048},
-        {"a thread short of two a core", {29, 28, 31, 29, 25}, 1024},
-        {"a kernel that does not say", {}, 512},
+        {"a quiet machine", {0, 1, 2, 0, 1}, 0.8, 512},
+        {"one look at a burst", {0, 30, 1, 0, 2}, 1.5, 512},
+        {"a thread short of every core", {14, 13, 14, 15, 14}, 14.5, 512},
+        {"one busy thread a core", {15, 16, 14, 15, 17}, 15.2, 1024},
+        {"one busy thread a core, just started", {15, 16, 14, 15, 17}, 2.0, 1024},
+        {"a lull in a busy minute", {1, 0, 2, 1, 0}, 22.1, 1024},
+        {"a build of many jobs", {60, 45, 70, 52, 66}, 40.0, 2048},
+        {"a thread short of two a core", {29, 28, 31, 29, 25}, 20.0, 1024},
+        {"a kernel that does not say", {}, 0, 512},
     };
-    for (const auto& test : cases)
-        EXPECT_EQ(BufferNeed::openingFrames(test.othersRunnable, 15), test.frames) << test.what;
+    for (const auto& test : cases) {
+        EXPECT_EQ(BufferNeed::openingFrames(test.othersRunnable, test.loadAverage, 15), test.frames) << test.what;
+    }
 }
 
 }  // namespace
