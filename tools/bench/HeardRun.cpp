@@ -98,6 +98,18 @@ int HeardRun::countDropouts() const {
     for (const Note& note : notes()) {
         if (found.empty() || note.anchor.recorded > found.back().recorded) found.push_back(note.anchor);
     }
+    // A note that the matching placed a little off lies away from both of its neighbours, which agree: that is no
+    // sound lost and found again, and it is left out rather than counted as two jumps.
+    const auto shift = [](const Anchor& anchor) { return anchor.recorded - anchor.song; };
+    for (std::size_t k = 1; k + 1 < found.size();) {
+        const long before = shift(found[k - 1]), here = shift(found[k]), after = shift(found[k + 1]);
+        if (std::abs(before - after) < kLeastJump && std::abs(here - before) >= kLeastJump &&
+            std::abs(here - after) >= kLeastJump) {
+            found.erase(found.begin() + static_cast<long>(k));
+        } else {
+            ++k;
+        }
+    }
     const std::vector<float>& recorded = recording().samples;
     const bool isVerbose = std::getenv("TONVALE_BENCH_VERBOSE");
     if (isVerbose) fmt::print(stderr, "the game's buffer held {} frames at the end\n", Audio::getBufferFrames());
