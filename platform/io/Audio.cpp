@@ -17,6 +17,7 @@
 
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "io/BufferNeed.h"
 #include "io/Files.h"
 #include "io/SoundDriver.h"
 #include "io/SoundServer.h"
@@ -24,17 +25,9 @@
 namespace Audio {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kBufferFrames = 512;
-/// A machine too busy to keep the device fed gets a larger buffer, up to this: the sound comes later, but whole.
-constexpr int kLargestBufferFrames = 2048;
-/// A buffer handed this much later than a buffer's length after the last leaves the listener with nothing to hear.
-constexpr double kLateShare = 1.25;
-/// Late buffers that show a busy machine rather than one hitch.
-constexpr int kLateBeforeGrowing = 2;
-/// A new stream may wait for the sound server before it flows (about two seconds on an idle one): the buffers of the
-/// first moments say nothing of the machine.
-constexpr int kSettlingBuffers = 50;
+constexpr int kSampleRate = BufferNeed::kSampleRate;
+/// A machine too busy to keep the device fed gets a larger buffer (BufferNeed.h): the sound comes later, but whole.
+constexpr int kBufferFrames = BufferNeed::kFirstFrames;
 constexpr int kChannels = 24;
 /// Two channels of 16 bits.
 constexpr int kBytesPerFrame = 4;
@@ -89,13 +82,8 @@ struct Handed {
     Time at;
     /// The last buffer's length: the device plays it while the next is mixed.
     double latency = 0;
-    /// How many buffers the mixer has handed over, music or not, and when it handed the last.
-    long mixedCount = 0;
-    Time mixedAt;
-    /// Buffers handed so late that the device is likely to have run dry, and the longest delay among them: how long
-    /// after its time a buffer came.
-    int lateBuffers = 0;
-    double longestLateness = 0;
+    /// Whether the mixer keeps the device's pace, from every buffer that it hands over, music or not.
+    BufferNeed need;
 };
 
 Handed& handed() {
@@ -151,15 +139,7 @@ void countHanded(void*, Uint8*, int bytes) {
     {
         const std::scoped_lock guard(handed().lock);
         Handed& device = handed();
-        if (device.mixedCount > kSettlingBuffers) {
-            const double lateness = std::chrono::duration<double>(now - device.mixedAt).count() - seconds;
-            if (lateness > (kLateShare - 1) * seconds) {
-                ++device.lateBuffers;
-                device.longestLateness = std::max(device.longestLateness, lateness);
-            }
-        }
-        ++device.mixedCount;
-        device.mixedAt = now;
+        device.need.mixed(now);
         if (isMusic) {
             device.end += seconds;
             device.latency = seconds;
@@ -214,9 +194,7 @@ bool openDevice(int frames) {
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, frames, nullptr, 0) != 0) return false;
     {
         const std::scoped_lock guard(handed().lock);
-        handed().mixedCount = 0;
-        handed().lateBuffers = 0;
-        handed().longestLateness = 0;
+        handed().need = BufferNeed(frames);
     }
     State& audio = state();
     audio.hasDevice = true;
@@ -240,18 +218,18 @@ void closeDevice() {
 }
 
 /// Between two tracks, where a gap is least heard, a device that has run dry is opened again with a buffer that
-/// outlasts the longest delay seen: twice as large, or more. The effects are kept: they are in the same format.
+/// outlasts the longest delay seen. What the mixer did before the first track counts as well: the start, the menus and
+/// the song list's previews, which are tracks too, show a busy machine before a song begins. The effects are kept:
+/// they are in the same format.
 void growBufferIfLate() {
     State& audio = state();
-    if (!audio.hasDevice || audio.bufferFrames >= kLargestBufferFrames) return;
-    double lateness = 0;
+    if (!audio.hasDevice) return;
+    int frames = 0;
     {
         const std::scoped_lock guard(handed().lock);
-        if (handed().lateBuffers < kLateBeforeGrowing) return;
-        lateness = handed().longestLateness;
+        frames = handed().need.frames();
     }
-    int frames = 2 * audio.bufferFrames;
-    while (frames < kLargestBufferFrames && frames < lateness * kSampleRate) frames *= 2;
+    if (frames <= audio.bufferFrames) return;
     stopMusic();
     audio.preloaded = {};
     closeDevice();
@@ -279,7 +257,7 @@ void open() {
         return;
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, driver->c_str());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice(kBufferFrames)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice(BufferNeed::openingFramesHere())) {
         Log::warn("no sound device ({}); playing silently", SDL_GetError());
         return;
     }

@@ -12,9 +12,9 @@ namespace Audio {
 void open();
 /// The sound driver that open() chose; empty without a device.
 const std::string& getDriverName();
-/// The device's buffer, in frames; 0 without a device. When the mixer's thread has been kept from the device so long
-/// that the sound dropped out, the next track starts on a device whose buffer is twice as large, or as large as the
-/// longest delay seen, up to four times the first.
+/// The device's buffer, in frames; 0 without a device. When the mixer's thread has been kept from the device's pace
+/// so long that the sound dropped out (BufferNeed.h), since the device opened, the next track starts on a device whose
+/// buffer outlasts the longest delay seen.
 int getBufferFrames();
 /// Waits half a second at most: a device that a stalled sound server keeps from closing is left open, and none opens
 /// again until it has closed.

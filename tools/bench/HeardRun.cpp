@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include <SDL_mixer.h>
-
+#include "Matching.h"
+#include "io/Audio.h"
 #include "io/Files.h"
 
 namespace {
@@ -21,45 +21,12 @@ constexpr int kCoarse = 8;
 /// A weaker match is not taken as the note.
 constexpr double kLeastLikeness = 0.6;
 
-std::vector<float> decodeSong(int songId) {
-    Mix_Chunk* chunk = Mix_LoadWAV(Files::fullPath(fmt::format("cv/{}.mp3", songId)).c_str());
-    if (!chunk) throw std::runtime_error(fmt::format("cannot decode song {}", songId));
-    // The device's format: two channels of 16 bits.
-    const auto* frames = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    std::vector<float> samples(chunk->alen / 4);
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (frames[2 * i] + frames[2 * i + 1]) / 65536.0f;
-    Mix_FreeChunk(chunk);
-    return samples;
-}
-
 std::vector<float> coarse(const float* samples, std::size_t count) {
     std::vector<float> result(count / kCoarse);
     for (std::size_t i = 0; i < result.size(); ++i) {
         for (int k = 0; k < kCoarse; ++k) result[i] += samples[i * kCoarse + k];
     }
     return result;
-}
-
-/// How alike `a` is to `b` from `offset` on, from -1 to 1.
-double likeness(const std::vector<float>& a, const std::vector<float>& b, long offset) {
-    double dot = 0, aa = 0, bb = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const double y = b[offset + i];
-        dot += a[i] * y, aa += a[i] * a[i], bb += y * y;
-    }
-    return aa > 0 && bb > 0 ? dot / std::sqrt(aa * bb) : 0;
-}
-
-/// Where in `haystack` `needle` lies best, searched from `from` to `to`, and how alike they are there.
-std::pair<long, double> bestPlace(const std::vector<float>& needle, const std::vector<float>& haystack, long from,
-                                  long to) {
-    from = std::max(from, 0L);
-    to = std::min(to, static_cast<long>(haystack.size()) - static_cast<long>(needle.size()));
-    std::pair<long, double> best{-1, -2};
-    for (long offset = from; offset <= to; ++offset) {
-        if (const double like = likeness(needle, haystack, offset); like > best.second) best = {offset, like};
-    }
-    return best;
 }
 
 /// Silence shorter than this is the song's own (or nothing a listener would miss).
@@ -79,7 +46,7 @@ bool isAudible(const std::vector<float>& song, long from, long count) {
 
 HeardRun::HeardRun(bool isLoaded) : mField(isLoaded) {
     mNotes = noteTimes(mField.songId());
-    mSong = decodeSong(mField.songId());
+    mSong = decodeMono(fmt::format("cv/{}.mp3", mField.songId()));
     mSongCoarse = coarse(mSong.data(), mSong.size());
 }
 
@@ -116,8 +83,10 @@ void HeardRun::describe(const std::map<double, double>& offsets) const {
     for (std::size_t note = 0; note < mNotes.size(); ++note) seen += mField.seenAt(static_cast<int>(note) + 1) ? 1 : 0;
     fmt::print(
         stderr,
-        "{} frames presented, {} of {} notes seen, {} also heard; the output held its sound {:.1f} to {:.1f} ms\n",
-        mField.frames().size(), seen, mNotes.size(), offsets.size(), 1000 * least, 1000 * most);
+        "{} frames presented, {} of {} notes seen, {} also heard; the output held its sound {:.1f} to {:.1f} ms; the "
+        "game's buffer held {} frames at the end\n",
+        mField.frames().size(), seen, mNotes.size(), offsets.size(), 1000 * least, 1000 * most,
+        Audio::getBufferFrames());
     // From the first note heard.
     for (const auto& [at, offset] : offsets) {
         fmt::print(stderr, "  heard at {:.3f} s: {:+.1f} ms\n", at - offsets.begin()->first, offset);
@@ -129,7 +98,21 @@ int HeardRun::countDropouts() const {
     for (const Note& note : notes()) {
         if (found.empty() || note.anchor.recorded > found.back().recorded) found.push_back(note.anchor);
     }
+    // A note that the matching placed a little off lies away from both of its neighbours, which agree: that is no
+    // sound lost and found again, and it is left out rather than counted as two jumps.
+    const auto shift = [](const Anchor& anchor) { return anchor.recorded - anchor.song; };
+    for (std::size_t k = 1; k + 1 < found.size();) {
+        const long before = shift(found[k - 1]), here = shift(found[k]), after = shift(found[k + 1]);
+        if (std::abs(before - after) < kLeastJump && std::abs(here - before) >= kLeastJump &&
+            std::abs(here - after) >= kLeastJump) {
+            found.erase(found.begin() + static_cast<long>(k));
+        } else {
+            ++k;
+        }
+    }
     const std::vector<float>& recorded = recording().samples;
+    const bool isVerbose = std::getenv("TONVALE_BENCH_VERBOSE");
+    if (isVerbose) fmt::print(stderr, "the game's buffer held {} frames at the end\n", Audio::getBufferFrames());
     int dropouts = 0;
     for (std::size_t k = 1; k < found.size(); ++k) {
         const Anchor& from = found[k - 1];
@@ -147,13 +130,23 @@ int HeardRun::countDropouts() const {
             if (run >= kLeastGap && isAudible(mSong, song - silence, silence + run)) {
                 ++dropouts;
                 hasGap = true;
+                if (isVerbose)
+                    fmt::print(stderr, "  {:.1f} ms of silence at {:.3f} s of the song\n",
+                               1000.0 * run / Recording::kRate, static_cast<double>(song) / Recording::kRate);
             }
             silence += run;
             run = 0;
         }
         // Without a gap, the recording may still have lost or repeated some of the song.
         const long jump = (found[k].recorded - from.recorded) - (found[k].song - from.song);
-        if (!hasGap && std::abs(jump) >= kLeastJump) ++dropouts;
+        if (!hasGap && std::abs(jump) >= kLeastJump) {
+            ++dropouts;
+            if (isVerbose) {
+                fmt::print(stderr, "  a jump of {:+.2f} ms between {:.3f} and {:.3f} s of the song\n",
+                           1000.0 * jump / Recording::kRate, static_cast<double>(from.song) / Recording::kRate,
+                           static_cast<double>(found[k].song) / Recording::kRate);
+            }
+        }
     }
     return dropouts;
 }

@@ -10,16 +10,24 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
 #include <pulse/pulseaudio.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "Matching.h"
 
 namespace {
 
 constexpr char kSink[] = "bench";
 /// Reads of 10 ms: the recording's times are as fine as that, and then smoothed.
 constexpr std::size_t kReadFrames = Recording::kRate / 100;
+/// How far from where the reads place a click it is looked for, in seconds, and how alike it must be found.
+constexpr double kClickReach = 0.025;
+constexpr double kLeastClickLikeness = 0.5;
+/// A song's worth of clicks is some hundreds, a short recording's some tens.
+constexpr std::size_t kLeastClicks = 10;
 
 }  // namespace
 
@@ -42,11 +50,34 @@ double Recording::startNear(double seconds, double reach) const {
 
 double Recording::timeOf(double index) const {
     const double seconds = index / kRate;
-    return startNear(seconds, 1) + seconds;
+    return startNear(seconds, 1) + seconds + correction;
 }
 
 double Recording::indexAt(double time) const {
-    return (time - startNear(0, 1e9)) * kRate;
+    return (time - correction - startNear(0, 1e9)) * kRate;
+}
+
+void Recording::calibrate(const std::vector<double>& played) {
+    correction = 0;
+    const long reach = std::lround(kClickReach * kRate);
+    std::vector<double> differences;
+    for (const double at : played) {
+        if (at - marks.front().played < kSettleSeconds) continue;
+        const long guess = std::lround(indexAt(at));
+        if (guess + reach + ClickTrain::kClickFrames >= static_cast<long>(difference.size())) break;
+        const auto [place, like] = bestPlace(ClickTrain::shape(), difference, guess - reach, guess + reach);
+        if (place >= 0 && like >= kLeastClickLikeness) differences.push_back(at - timeOf(place));
+    }
+    if (differences.size() < kLeastClicks) throw std::runtime_error("the clicks were not found in the recording");
+    std::ranges::sort(differences);
+    correction = differences[differences.size() / 2];
+    clicksHeard = static_cast<int>(differences.size());
+    clicksPlayed = static_cast<int>(played.size());
+    middleHalf = {differences[differences.size() / 4], differences[differences.size() * 3 / 4]};
+    if (std::getenv("TONVALE_BENCH_VERBOSE")) {
+        fmt::print(stderr, "the clicks' differences: {:.2f} to {:.2f} ms\n", 1000 * differences.front(),
+                   1000 * differences.back());
+    }
 }
 
 NullSink::NullSink() : mServer("unix:" + mFolder.path() + "native") {
@@ -80,7 +111,12 @@ NullSink::NullSink() : mServer("unix:" + mFolder.path() + "native") {
 }
 
 NullSink::~NullSink() {
-    if (mRecorder.joinable()) stopRecording();
+    if (mRecorder.joinable()) {
+        // A run that failed on its way: what was recorded is not wanted, and a destructor must not throw.
+        mIsRecording = false;
+        mRecorder.join();
+    }
+    mClicks.reset();
     if (mServerProcess > 0) {
         kill(mServerProcess, SIGTERM);
         waitpid(mServerProcess, nullptr, 0);
@@ -89,6 +125,7 @@ NullSink::~NullSink() {
 
 void NullSink::startRecording() {
     mRecording = std::make_unique<Recording>();
+    mClicks = std::make_unique<ClickTrain>(mServer, kSink);
     mIsRecording = true;
     mRecorder = std::thread([this] { record(); });
 }
@@ -98,6 +135,12 @@ Recording NullSink::stopRecording() {
     if (mRecorder.joinable()) mRecorder.join();
     if (!mRecording || mRecording->marks.empty()) throw std::runtime_error("the sound server recorded nothing");
     if (mLosses > 0) throw std::runtime_error("the recording itself lost sound");
+    mRecording->calibrate(std::exchange(mClicks, nullptr)->stop());
+    fmt::print(stderr,
+               "the clicks found the recording's times {:.2f} ms late, and corrected them ({} of {} clicks, the middle "
+               "half {:.2f} to {:.2f} ms late)\n",
+               -1000 * mRecording->correction, mRecording->clicksHeard, mRecording->clicksPlayed,
+               -1000 * mRecording->middleHalf.second, -1000 * mRecording->middleHalf.first);
     return std::move(*std::exchange(mRecording, nullptr));
 }
 
@@ -231,6 +274,7 @@ void NullSink::record() {
         if (isHole) ++mLosses;
         for (std::size_t i = 0; i < count; ++i) {
             recording.samples.push_back(isHole ? 0 : (frames[2 * i] + frames[2 * i + 1]) / 65536.0f);
+            recording.difference.push_back(isHole ? 0 : (frames[2 * i] - frames[2 * i + 1]) / 65536.0f);
         }
     };
     while (mIsRecording && monitor.read(take)) {
