@@ -1,9 +1,12 @@
 #include "FieldStage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
+#include <string_view>
 
 #include "Autoplay.h"
 #include "app/MultiLanguageManager.h"
@@ -42,12 +45,24 @@ int densestSong() {
     return std::ranges::max(SongManager::getInstance()->getSongList(), {}, density)->getID();
 }
 
+int chosenSong() {
+    const char* chosen = std::getenv("TONVALE_BENCH_SONG");
+    if (!chosen || !*chosen) return densestSong();
+    int id = 0;
+    const std::string_view text(chosen);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size() || !SongManager::getInstance()->getSongByID(id)) {
+        throw std::runtime_error(fmt::format("TONVALE_BENCH_SONG names no song: {}", text));
+    }
+    return id;
+}
+
 Stage::Stage() : runtime(savingIn(mSave)), driver(runtime) {
     MultiLanguageManager::getInstance()->init(MultiLanguageManager::kLanguageListFile);
     Translation::setLookup(getLocalString);
     Director::get().replaceScene(Scene::create());
     runtime.runFrame(0);
-    songId = densestSong();
+    songId = chosenSong();
 }
 
 void Stage::play(const std::function<void(const BareField&)>& frame, Rank rank) {

@@ -20,10 +20,12 @@ double mean(const Samples& samples);
 Samples noteTimes(int songId);
 /// The song with the most tiles a second.
 int densestSong();
+/// The song that TONVALE_BENCH_SONG names, or else the densest. Throws for an id that is no song.
+int chosenSong();
 
 class Stage {
 public:
-    /// On the densest song.
+    /// On the chosen song.
     Stage();
 
     /// Calls `frame`, which lets time pass, until the song and its gold rain are through.
