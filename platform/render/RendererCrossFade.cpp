@@ -108,16 +108,24 @@ bool Renderer::mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch&
     const std::shared_ptr<UploadedTexture> above = upper.texture->mUploaded;
     const Color lowerColor = list.getVertices()[static_cast<std::size_t>(lower.firstVertex)].color;
     const Color upperColor = list.getVertices()[static_cast<std::size_t>(upper.firstVertex)].color;
-    const bool samePictures = mFade.lower == below && mFade.upper == above;
-    if (mFade.lower != below) mFade.lowerPixels = readBack(*(mFade.lower = below));
-    if (mFade.upper != above) mFade.upperPixels = readBack(*(mFade.upper = above));
+    // Reading a picture back waits for the rasteriser and costs a few milliseconds, so each is read in a frame of its
+    // own, and meanwhile the two are drawn as they are.
+    if (mFade.lower != below || mFade.upper != above) {
+        // What was mixed is of other pictures.
+        glDeleteTextures(1, &mFade.texture);
+        mFade.texture = 0;
+        if (mFade.lower != below) {
+            mFade.lowerPixels = readBack(*(mFade.lower = below));
+        } else {
+            mFade.upperPixels = readBack(*(mFade.upper = above));
+        }
+        return false;
+    }
     const int width = below->width;
     const int height = below->height;
     const std::size_t bytes = std::size_t{4} * width * height;
     if (mFade.lowerPixels.pixels.size() != bytes || mFade.upperPixels.pixels.size() != bytes) return false;
-    if (samePictures && mFade.lowerColor == lowerColor && mFade.upperColor == upperColor && mFade.texture != 0) {
-        return true;
-    }
+    if (mFade.lowerColor == lowerColor && mFade.upperColor == upperColor && mFade.texture != 0) return true;
     mFade.lowerColor = lowerColor;
     mFade.upperColor = upperColor;
 
