@@ -53,6 +53,10 @@ private:
         Color lowerColor;
         Color upperColor;
         Image mixed;
+        int lowerRows = 0;
+        int upperRows = 0;
+        bool isUnreadable = false;
+        bool isMixed = false;
         unsigned texture = 0;
         Size textureSize;
     };
@@ -60,13 +64,14 @@ private:
     bool isOpaque(const DrawList::Batch& batch);
     /// Where the batches from `first` on hold a cross-fade that fills the view, the index of its lower batch.
     std::optional<std::size_t> findCrossFade(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
-    /// Mixes the pair's pictures texel by texel, as blending the two would, into the cross-fade's texture.
-    /// False where the pictures cannot be read back; they are then drawn as they are.
+    /// Mixes the pair's pictures texel by texel, as blending the two would, into the cross-fade's texture. False while
+    /// they are being read back, a few rows a frame, or where they cannot be: they are then drawn as they are.
     bool mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch& upper, const DrawList& list);
     void endCrossFade();
     /// The upper batch's quad, showing the mix; the mix is premultiplied, so it lies on what is beneath as the two did.
     void drawCrossFade(Range range, Size view);
-    Image readBack(const UploadedTexture& texture);
+    /// The next rows of the texture, into the picture's bytes.
+    void readRows(const UploadedTexture& texture, Image& into, int& rowsRead);
     /// Fills mVertices with what the batches from `first` on draw, and says where each batch's lie.
     std::vector<Range> layOut(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
     void drawBatch(const DrawList::Batch& batch, Range range, Size view);

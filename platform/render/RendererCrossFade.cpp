@@ -29,6 +29,9 @@ bool isPlainPicture(const DrawList::Batch& batch) {
            clip.testedBits == 0 && clip.alphaThreshold >= 1;
 }
 
+/// A fifth of a screen's height: about a millisecond.
+constexpr int kRowsReadAFrame = 256;
+
 /// Of each channel, in 256ths.
 using Weights = std::array<std::uint16_t, 4>;
 
@@ -108,24 +111,31 @@ bool Renderer::mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch&
     const std::shared_ptr<UploadedTexture> above = upper.texture->mUploaded;
     const Color lowerColor = list.getVertices()[static_cast<std::size_t>(lower.firstVertex)].color;
     const Color upperColor = list.getVertices()[static_cast<std::size_t>(upper.firstVertex)].color;
-    // Reading a picture back waits for the rasteriser and costs a few milliseconds, so each is read in a frame of its
-    // own, and meanwhile the two are drawn as they are.
+    const int width = below->width;
+    const int height = below->height;
     if (mFade.lower != below || mFade.upper != above) {
-        // What was mixed is of other pictures.
-        glDeleteTextures(1, &mFade.texture);
-        mFade.texture = 0;
-        if (mFade.lower != below) {
-            mFade.lowerPixels = readBack(*(mFade.lower = below));
-        } else {
-            mFade.upperPixels = readBack(*(mFade.upper = above));
+        mFade = CrossFade{.lower = below, .upper = above, .texture = mFade.texture, .textureSize = mFade.textureSize};
+        mFade.lowerPixels = Image(width, height);
+        mFade.upperPixels = Image(width, height);
+        mFade.mixed = Image(width, height);
+        if (mFade.texture == 0 || mFade.textureSize != Size(width, height)) {
+            glDeleteTextures(1, &mFade.texture);
+            glGenTextures(1, &mFade.texture);
+            glBindTexture(GL_TEXTURE_2D, mFade.texture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            mFade.textureSize = Size(width, height);
         }
         return false;
     }
-    const int width = below->width;
-    const int height = below->height;
-    const std::size_t bytes = std::size_t{4} * width * height;
-    if (mFade.lowerPixels.pixels.size() != bytes || mFade.upperPixels.pixels.size() != bytes) return false;
-    if (mFade.lowerColor == lowerColor && mFade.upperColor == upperColor && mFade.texture != 0) return true;
+    // Reading back waits for the rasteriser and copies a screen of pixels, so the pictures are read a few rows a
+    // frame, and meanwhile they are drawn as they are.
+    if (mFade.isUnreadable) return false;
+    if (mFade.lowerRows < height) return readRows(*below, mFade.lowerPixels, mFade.lowerRows), false;
+    if (mFade.upperRows < height) return readRows(*above, mFade.upperPixels, mFade.upperRows), false;
+    if (mFade.isMixed && mFade.lowerColor == lowerColor && mFade.upperColor == upperColor) return true;
     mFade.lowerColor = lowerColor;
     mFade.upperColor = upperColor;
 
@@ -139,22 +149,11 @@ bool Renderer::mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch&
         lowerWeights[channel] = static_cast<std::uint16_t>(std::min<int>(
             256 - upperWeights[channel], (lowerChannels[channel] * (255 - upperColor.a) * 256 + 32512) / 65025));
     }
-    if (mFade.mixed.width != width || mFade.mixed.height != height) mFade.mixed = Image(width, height);
-    mix(mFade.upperPixels.pixels.data(), mFade.lowerPixels.pixels.data(), mFade.mixed.pixels.data(), bytes,
-        upperWeights, lowerWeights);
-    if (mFade.texture == 0 || mFade.textureSize != Size(width, height)) {
-        glDeleteTextures(1, &mFade.texture);
-        glGenTextures(1, &mFade.texture);
-        glBindTexture(GL_TEXTURE_2D, mFade.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, mFade.mixed.pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        mFade.textureSize = Size(width, height);
-    } else {
-        glBindTexture(GL_TEXTURE_2D, mFade.texture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, mFade.mixed.pixels.data());
-    }
+    mix(mFade.upperPixels.pixels.data(), mFade.lowerPixels.pixels.data(), mFade.mixed.pixels.data(),
+        mFade.mixed.pixels.size(), upperWeights, lowerWeights);
+    glBindTexture(GL_TEXTURE_2D, mFade.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, mFade.mixed.pixels.data());
+    mFade.isMixed = true;
     return true;
 }
 
@@ -166,19 +165,22 @@ void Renderer::drawCrossFade(Range range, Size view) {
     glDrawArrays(GL_TRIANGLES, range.first, range.count);
 }
 
-Image Renderer::readBack(const UploadedTexture& texture) {
+void Renderer::readRows(const UploadedTexture& texture, Image& into, int& rowsRead) {
     GLint drawnInto = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
-    Image image;
+    const int rows = std::min(kRowsReadAFrame, texture.height - rowsRead);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        image = Image(texture.width, texture.height);
-        glReadPixels(0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        // The texture's rows lie as the picture's were uploaded, from its top.
+        glReadPixels(0, rowsRead, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                     into.pixels.data() + std::size_t{4} * texture.width * rowsRead);
+        rowsRead += rows;
+    } else {
+        mFade.isUnreadable = true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
     glDeleteFramebuffers(1, &framebuffer);
-    return image;
 }
