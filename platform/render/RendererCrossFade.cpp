@@ -115,26 +115,26 @@ bool Renderer::mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch&
     const int height = below->height;
     if (mFade.lower != below || mFade.upper != above) {
         mFade = CrossFade{.lower = below, .upper = above, .texture = mFade.texture, .textureSize = mFade.textureSize};
-        mFade.lowerPixels = Image(width, height);
-        mFade.upperPixels = Image(width, height);
-        mFade.mixed = Image(width, height);
-        if (mFade.texture == 0 || mFade.textureSize != Size(width, height)) {
-            glDeleteTextures(1, &mFade.texture);
-            glGenTextures(1, &mFade.texture);
-            glBindTexture(GL_TEXTURE_2D, mFade.texture);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            mFade.textureSize = Size(width, height);
-        }
         return false;
     }
     // Reading back waits for the rasteriser and copies a screen of pixels, so the pictures are read a few rows a
     // frame, and meanwhile they are drawn as they are.
     if (mFade.isUnreadable) return false;
+    // Each step of the way has a frame of its own, the memory that it needs included.
     if (mFade.lowerRows < height) return readRows(*below, mFade.lowerPixels, mFade.lowerRows), false;
     if (mFade.upperRows < height) return readRows(*above, mFade.upperPixels, mFade.upperRows), false;
+    if (mFade.mixed.width != width || mFade.mixed.height != height) return mFade.mixed = Image(width, height), false;
+    if (mFade.texture == 0 || mFade.textureSize != Size(width, height)) {
+        glDeleteTextures(1, &mFade.texture);
+        glGenTextures(1, &mFade.texture);
+        glBindTexture(GL_TEXTURE_2D, mFade.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        mFade.textureSize = Size(width, height);
+        return false;
+    }
     if (mFade.isMixed && mFade.lowerColor == lowerColor && mFade.upperColor == upperColor) return true;
     mFade.lowerColor = lowerColor;
     mFade.upperColor = upperColor;
@@ -172,6 +172,7 @@ void Renderer::readRows(const UploadedTexture& texture, Image& into, int& rowsRe
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
+    if (rowsRead == 0) into = Image(texture.width, texture.height);
     const int rows = std::min(kRowsReadAFrame, texture.height - rowsRead);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         // The texture's rows lie as the picture's were uploaded, from its top.

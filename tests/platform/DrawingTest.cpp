@@ -64,8 +64,8 @@ TEST_F(Drawing, ACrossFadeLooksAsItsTwoPicturesBlendedInTurn) {
         outgoing->setColor(tint);
         outgoing->setOpacity(200);
         put(Sprite::create(blue))->setOpacity(100);
-        // The pictures are read back over the fade's first frames: one to begin, one for each of these small ones.
-        for (int frame = 0; frame < 3; ++frame) Snapshot::ofScene();
+        // The fade's first frames read its pictures back and make room for the mix.
+        for (int frame = 0; frame < 5; ++frame) Snapshot::ofScene();
         EXPECT_TRUE(shows({{{25, 75}, wanted}, {{75, 25}, wantedInCorner}})) << onGreen;
     }
 }
