@@ -24,10 +24,10 @@ constexpr std::chrono::nanoseconds kFramePeriod(1'000'000'000 / 60);
 constexpr int kBackgroundWaitMillis = 100;
 /// After an input, every frame is drawn for this long.
 constexpr std::chrono::milliseconds kLivelyAfterInput(500);
-/// A screen left alone outside play is drawn every fourth frame: 15 a second still moves its drifting lights evenly,
-/// and under a software rasteriser, whose threads cost twice the work that they share, it leaves the machine's cores to
-/// others.
-constexpr int kIdleFrameStride = 4;
+/// A screen left alone outside play is drawn every sixth frame: 10 a second still moves its drifting lights and the
+/// song list's little scene evenly, and under a software rasteriser, whose threads cost twice the work that they share,
+/// it leaves the machine's cores to others (the song list at rest kept a core busy at 15).
+constexpr int kIdleFrameStride = 6;
 constexpr const char* kIconPath = "icon.png";
 /// The turn on a core that the threads making a frame ask for.
 constexpr std::uint64_t kTurnNanoseconds = 300'000;

@@ -3,8 +3,8 @@
 //  - Minimising sends the game to the background, and so does closing, as a phone would before it ends a program.
 //  - The game is told the real time between frames, however long, except for the time spent minimised, and how long
 //    each drawn frame took from its updates to the swap.
-//  - A frame that shows what the last one showed is not drawn. Out of play, a screen that is left alone is drawn 20
-//    times a second; in play, and for a moment after each input, every frame is.
+//  - A frame that shows what the last one showed is not drawn. Out of play, a screen that is left alone is drawn 10
+//    times a second; in play, and for half a second after each input, every frame is.
 #pragma once
 
 #include <chrono>
@@ -39,7 +39,7 @@ private:
     void setIcon();
     /// When the swap returned; empty when the screen already showed it.
     std::optional<Time> draw();
-    /// Out of play, an ambient animation is shown at half the rate of updates.
+    /// Out of play, a screen left alone is drawn at a sixth of the rate of updates.
     bool isDrawnThisFrame() const;
     void waitForNextFrame();
 

@@ -8,19 +8,7 @@
 
 #include "core/Log.h"
 #include "render/Coverage.h"
-
-struct UploadedTexture {
-    ~UploadedTexture() {
-        if (!context.expired()) glDeleteTextures(1, &name);
-    }
-
-    std::weak_ptr<char> context;
-    GLuint name = 0;
-    bool opaque = false;
-    Coverage coverage;
-    bool hasMipmaps = false;
-    bool usesMipmaps = false;
-};
+#include "render/UploadedTexture.h"
 
 namespace {
 
@@ -182,6 +170,7 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
     for (const Program& program : mPrograms) glDeleteProgram(program.name);
+    endCrossFade();
     glDeleteBuffers(1, &mVertexBuffer);
 }
 
@@ -192,6 +181,8 @@ UploadedTexture& Renderer::upload(Texture& texture) {
     texture.mUploaded = std::make_shared<UploadedTexture>();
     texture.mUploaded->context = mLife;
     texture.mUploaded->name = createTexture(image.width, image.height, image.pixels.data());
+    texture.mUploaded->width = image.width;
+    texture.mUploaded->height = image.height;
     texture.mUploaded->opaque = image.isOpaque();
     if (!texture.mUploaded->opaque) texture.mUploaded->coverage = Coverage::of(image);
     return *texture.mUploaded;
@@ -213,6 +204,10 @@ void Renderer::draw(const DrawList& list, Size target, const Rect& viewport, Col
     const auto cover = std::find_if(batches.rbegin(), batches.rend(),
                                     [this](const auto& batch) { return batch.coversView && isOpaque(batch); });
     const bool covered = cover != batches.rend();
+    const auto first = covered ? cover.base() - 1 : batches.begin();
+    // Read back before this frame's drawing begins, so that reading waits for nothing.
+    std::optional<std::size_t> fade = findCrossFade(list, first);
+    if (fade && !mixCrossFade(first[*fade], first[*fade + 1], list)) fade.reset();
 
     DrawList::Clip clip{.bounds = Rect({}, list.getView())};
     applyClip(clip, list.getView(), viewport);
@@ -223,13 +218,22 @@ void Renderer::draw(const DrawList& list, Size target, const Rect& viewport, Col
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    const auto first = covered ? cover.base() - 1 : batches.begin();
     const std::vector<Range> ranges = layOut(list, first);
+    if (fade) {
+        const Range mixed = ranges[*fade + 1];
+        for (int vertex = mixed.first; vertex < mixed.first + mixed.count; ++vertex) mVertices[vertex].color = {};
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mVertices.size() * sizeof(DrawList::Vertex)),
                  mVertices.data(), GL_STREAM_DRAW);
     for (auto batch = first; batch != batches.end(); ++batch) {
+        const auto index = static_cast<std::size_t>(batch - first);
         if (batch->clip != clip) applyClip(clip = batch->clip, list.getView(), viewport);
-        drawBatch(*batch, ranges[static_cast<std::size_t>(batch - first)], list.getView());
+        if (fade && index == *fade) continue;
+        if (fade && index == *fade + 1) {
+            drawCrossFade(ranges[index], list.getView());
+        } else {
+            drawBatch(*batch, ranges[index], list.getView());
+        }
     }
 }
 
@@ -272,6 +276,15 @@ void Renderer::drawBatch(const DrawList::Batch& batch, Range range, Size view) {
 void Renderer::useProgram(const DrawList::Batch& batch, Size view) {
     const bool alphaTest = batch.clip.alphaThreshold < 1;
     const int features = (batch.texture ? kTextured : 0) | (batch.grey ? kGrey : 0) | (alphaTest ? kAlphaTest : 0);
+    useProgram(features, batch.clip.alphaThreshold, view);
+}
+
+void Renderer::useTexturedProgram(Size view) {
+    useProgram(kTextured, 1, view);
+}
+
+void Renderer::useProgram(int features, float alphaThreshold, Size view) {
+    const bool alphaTest = (features & kAlphaTest) != 0;
     Program& program = mPrograms[features];
     if (program.name == 0) {
         program.name = linkProgram(features);
@@ -280,7 +293,7 @@ void Renderer::useProgram(const DrawList::Batch& batch, Size view) {
     }
     glUseProgram(program.name);
     glUniform2f(program.viewScale, 2 / view.width, 2 / view.height);
-    if (alphaTest) glUniform1f(program.alphaThreshold, batch.clip.alphaThreshold);
+    if (alphaTest) glUniform1f(program.alphaThreshold, alphaThreshold);
 }
 
 void Renderer::bindTexture(const DrawList::Batch& batch) {

@@ -1,10 +1,12 @@
 // The OpenGL ES 2 back end. It often runs on a software rasteriser, where every pixel counts: opaque pictures are not
-// blended, neither a clear nor anything else is drawn beneath one that fills the view, and a mostly empty picture is
-// drawn only where it shows something (render/Coverage.h).
+// blended, neither a clear nor anything else is drawn beneath one that fills the view, a mostly empty picture is drawn
+// only where it shows something (render/Coverage.h), and a cross-fade of two whole pictures is drawn as one
+// (RendererCrossFade.cpp).
 #pragma once
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "render/DrawList.h"
@@ -42,17 +44,47 @@ private:
         int count = 0;
     };
 
+    /// Two opaque pictures of one size on one quad: the lower one fading out under the upper one fading in.
+    struct CrossFade {
+        std::shared_ptr<UploadedTexture> lower;
+        std::shared_ptr<UploadedTexture> upper;
+        Image lowerPixels;
+        Image upperPixels;
+        Color lowerColor;
+        Color upperColor;
+        Image mixed;
+        int lowerRows = 0;
+        int upperRows = 0;
+        bool isUnreadable = false;
+        bool isMixed = false;
+        unsigned texture = 0;
+        Size textureSize;
+    };
+
     bool isOpaque(const DrawList::Batch& batch);
+    /// Where the batches from `first` on hold a cross-fade that fills the view, the index of its lower batch.
+    std::optional<std::size_t> findCrossFade(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
+    /// Mixes the pair's pictures texel by texel, as blending the two would, into the cross-fade's texture. False while
+    /// they are being read back, a few rows a frame, or where they cannot be: they are then drawn as they are.
+    bool mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch& upper, const DrawList& list);
+    void endCrossFade();
+    /// The upper batch's quad, showing the mix; the mix is premultiplied, so it lies on what is beneath as the two did.
+    void drawCrossFade(Range range, Size view);
+    /// The next rows of the texture, into the picture's bytes.
+    void readRows(const UploadedTexture& texture, Image& into, int& rowsRead);
     /// Fills mVertices with what the batches from `first` on draw, and says where each batch's lie.
     std::vector<Range> layOut(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
     void drawBatch(const DrawList::Batch& batch, Range range, Size view);
     void useProgram(const DrawList::Batch& batch, Size view);
+    void useProgram(int features, float alphaThreshold, Size view);
+    void useTexturedProgram(Size view);
     void bindTexture(const DrawList::Batch& batch);
 
     /// By the features that each has; compiled at first use.
     std::array<Program, 8> mPrograms;
     unsigned mVertexBuffer = 0;
     std::vector<DrawList::Vertex> mVertices;
+    CrossFade mFade;
     bool mCanMipmap = false;
     /// Tells textures that outlive the context not to touch it.
     std::shared_ptr<char> mLife = std::make_shared<char>();

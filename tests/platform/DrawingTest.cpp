@@ -41,6 +41,35 @@ TEST_F(Drawing, FollowsZOrderAndOnlyAnOpaqueCoverHidesWhatIsBeneath) {
     EXPECT_TRUE(shows({{{15, 15}, {127, 0, 128}}}));
 }
 
+// Two whole pictures on one quad, one fading out under the other fading in, are mixed into one picture; it must look
+// as the two blended in turn, on whatever lies beneath and with a tint.
+TEST_F(Drawing, ACrossFadeLooksAsItsTwoPicturesBlendedInTurn) {
+    const std::string red = writeFile("whole-red.png", png({"r"}, 100));
+    const std::string white = writeFile("whole-white.png", png({"w"}, 100));
+    const std::string blue = writeFile("blue-and-green.png", png({"bb", "bg"}, 50));
+    const struct {
+        bool onGreen;
+        Color tint;
+        Color wanted;
+        Color wantedInCorner;
+    } cases[] = {
+        {false, Color::White, {122, 0, 100}, {122, 100, 0}},
+        {true, Color::White, {122, 33, 100}, {122, 133, 0}},
+        {true, {255, 128, 0}, {122, 94, 100}, {122, 194, 0}},
+    };
+    for (const auto& [onGreen, tint, wanted, wantedInCorner] : cases) {
+        scene->removeAllChildren();
+        if (onGreen) put(ColorLayer::create(kGreen));
+        Sprite* outgoing = put(Sprite::create(tint == Color::White ? red : white));
+        outgoing->setColor(tint);
+        outgoing->setOpacity(200);
+        put(Sprite::create(blue))->setOpacity(100);
+        // The fade's first frames read its pictures back and make room for the mix.
+        for (int frame = 0; frame < 5; ++frame) Snapshot::ofScene();
+        EXPECT_TRUE(shows({{{25, 75}, wanted}, {{75, 25}, wantedInCorner}})) << onGreen;
+    }
+}
+
 TEST_F(Drawing, PicturesStandUprightAndFlip) {
     Sprite* sprite = put(Sprite::create(writeFile("corners.png", png({"rg", "bw"}))));
     EXPECT_TRUE(shows({{{5, 15}, kRed}, {{15, 15}, kGreen}, {{5, 5}, kBlue}}));

@@ -64,6 +64,7 @@ void ShownField::observe(const DrawList& shown, double at, const BareField& fiel
     frame.at = at;
     frame.playTime = field->getPlayTime();
     frame.isPlaying = field->getPlayTime() > 0 && !field->getIsInRewardStage();
+    frame.stars = field->getStarCount();
     for (const BlockRow* row : field->getRows()) {
         const BlockNode* tile = row->getIsPlayed() ? nullptr : row->getTile();
         const Sprite* inner = tile ? tile->getInnerPicture() : nullptr;

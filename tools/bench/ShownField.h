@@ -1,6 +1,6 @@
-// The densest song played by the driver's hand in the game's real window, on a virtual X server, into the bench's own
-// sound server, optionally beside a busy machine. Every frame that reaches the screen is kept: when the swap returned
-// and where it showed each row, read from the draw list that was drawn.
+// The chosen song (FieldStage.h) played by the driver's hand in the game's real window, on a virtual X server, into the
+// bench's own sound server, optionally beside a busy machine. Every frame that reaches the screen is kept: when the
+// swap returned and where it showed each row, read from the draw list that was drawn.
 //  - A row's height is that of its bottom edge above the line, in points; only a row whose tile picture is in the drawn
 //    list has one.
 //  - A tile is seen at the line between the last presented frame that shows its row above the line and the first that
@@ -30,6 +30,8 @@ struct Presented {
     bool isPlaying = false;
     /// The field's own clock, for the verbose report.
     double playTime = 0;
+    /// Stars of the run so far: each changes the scene.
+    int stars = 0;
     struct Row {
         float height;
         float multiple;

@@ -1,0 +1,187 @@
+// A cross-fade of two whole pictures, one fading out under the other fading in, costs a software rasteriser a screen of
+// sampling for each of them. Mixed here texel by texel, as blending them would mix them, it costs one. Both pictures
+// are read back once, when the fade begins; the mix is premultiplied and holds what blending the two would put on any
+// background, so it lies on what is beneath as they did, within a step of rounding.
+#include "render/Renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "render/UploadedTexture.h"
+
+namespace {
+
+/// A batch that is one quad in one colour: what a sprite that fades draws.
+std::optional<Color> colorOfQuad(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices) {
+    if (batch.vertexCount != 6) return {};
+    const std::span quad = vertices.subspan(static_cast<std::size_t>(batch.firstVertex), 6);
+    const Color color = quad.front().color;
+    if (!std::ranges::all_of(quad, [color](const DrawList::Vertex& vertex) { return vertex.color == color; }))
+        return {};
+    return color;
+}
+
+bool isPlainPicture(const DrawList::Batch& batch) {
+    const DrawList::Clip& clip = batch.clip;
+    return batch.texture && !batch.grey && !batch.shrunk && !batch.clearsWrittenBit && clip.writtenBit == 0 &&
+           clip.testedBits == 0 && clip.alphaThreshold >= 1;
+}
+
+/// A fifth of a screen's height: about a millisecond.
+constexpr int kRowsReadAFrame = 256;
+
+/// Of each channel, in 256ths.
+using Weights = std::array<std::uint16_t, 4>;
+
+std::uint16_t mixOne(std::uint8_t upper, std::uint8_t lower, std::uint16_t upperWeight, std::uint16_t lowerWeight) {
+    return static_cast<std::uint16_t>((upper * upperWeight + lower * lowerWeight + 128) >> 8);
+}
+
+/// `upper` times its weights plus `lower` times its own, byte by byte; a fade of white sprites weighs every channel
+/// alike, and is the quick case.
+void mix(const std::uint8_t* upper, const std::uint8_t* lower, std::uint8_t* into, std::size_t bytes,
+         const Weights& upperWeights, const Weights& lowerWeights) {
+    const bool alike = std::ranges::all_of(upperWeights, [&](auto weight) { return weight == upperWeights[0]; }) &&
+                       std::ranges::all_of(lowerWeights, [&](auto weight) { return weight == lowerWeights[0]; });
+    std::size_t byte = 0;
+    if (alike) {
+        // Sixteen bytes at a time.
+        using Bytes = std::uint8_t __attribute__((vector_size(16)));
+        using Sums = std::uint16_t __attribute__((vector_size(32)));
+        const std::uint16_t upperWeight = upperWeights[0], lowerWeight = lowerWeights[0];
+        for (; byte + sizeof(Bytes) <= bytes; byte += sizeof(Bytes)) {
+            Bytes above, below;
+            std::memcpy(&above, upper + byte, sizeof above);
+            std::memcpy(&below, lower + byte, sizeof below);
+            const Sums sums = __builtin_convertvector(above, Sums) * upperWeight +
+                              __builtin_convertvector(below, Sums) * lowerWeight + 128;
+            const Bytes result = __builtin_convertvector(sums >> 8, Bytes);
+            std::memcpy(into + byte, &result, sizeof result);
+        }
+        for (; byte < bytes; ++byte) {
+            into[byte] = static_cast<std::uint8_t>(mixOne(upper[byte], lower[byte], upperWeight, lowerWeight));
+        }
+        return;
+    }
+    for (; byte + 4 <= bytes; byte += 4) {
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+            into[byte + channel] = static_cast<std::uint8_t>(
+                mixOne(upper[byte + channel], lower[byte + channel], upperWeights[channel], lowerWeights[channel]));
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::size_t> Renderer::findCrossFade(const DrawList& list,
+                                                   std::vector<DrawList::Batch>::const_iterator first) {
+    const std::vector<DrawList::Batch>& batches = list.getBatches();
+    const std::span vertices = list.getVertices();
+    for (auto lower = first; lower != batches.end() && lower + 1 != batches.end(); ++lower) {
+        const DrawList::Batch& upper = lower[1];
+        if (!lower->coversView || !isPlainPicture(*lower) || !isPlainPicture(upper) || lower->clip != upper.clip ||
+            !colorOfQuad(*lower, vertices) || !colorOfQuad(upper, vertices)) {
+            continue;
+        }
+        const UploadedTexture& below = upload(*lower->texture);
+        const UploadedTexture& above = upload(*upper.texture);
+        if (!below.opaque || !above.opaque || below.width != above.width || below.height != above.height) continue;
+        const auto quadOf = [&](const DrawList::Batch& batch) {
+            return vertices.subspan(static_cast<std::size_t>(batch.firstVertex), 6);
+        };
+        const bool samePlace = std::ranges::equal(quadOf(*lower), quadOf(upper), [](const auto& one, const auto& two) {
+            return one.position == two.position && one.texel == two.texel;
+        });
+        if (samePlace) return static_cast<std::size_t>(lower - first);
+    }
+    endCrossFade();
+    return {};
+}
+
+void Renderer::endCrossFade() {
+    if (!mFade.lower && mFade.texture == 0) return;
+    glDeleteTextures(1, &mFade.texture);
+    mFade = {};
+}
+
+bool Renderer::mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch& upper, const DrawList& list) {
+    const std::shared_ptr<UploadedTexture> below = lower.texture->mUploaded;
+    const std::shared_ptr<UploadedTexture> above = upper.texture->mUploaded;
+    const Color lowerColor = list.getVertices()[static_cast<std::size_t>(lower.firstVertex)].color;
+    const Color upperColor = list.getVertices()[static_cast<std::size_t>(upper.firstVertex)].color;
+    const int width = below->width;
+    const int height = below->height;
+    if (mFade.lower != below || mFade.upper != above) {
+        mFade = CrossFade{.lower = below, .upper = above, .texture = mFade.texture, .textureSize = mFade.textureSize};
+        return false;
+    }
+    // Reading back waits for the rasteriser and copies a screen of pixels, so the pictures are read a few rows a
+    // frame, and meanwhile they are drawn as they are.
+    if (mFade.isUnreadable) return false;
+    // Each step of the way has a frame of its own, the memory that it needs included.
+    if (mFade.lowerRows < height) return readRows(*below, mFade.lowerPixels, mFade.lowerRows), false;
+    if (mFade.upperRows < height) return readRows(*above, mFade.upperPixels, mFade.upperRows), false;
+    if (mFade.mixed.width != width || mFade.mixed.height != height) return mFade.mixed = Image(width, height), false;
+    if (mFade.texture == 0 || mFade.textureSize != Size(width, height)) {
+        glDeleteTextures(1, &mFade.texture);
+        glGenTextures(1, &mFade.texture);
+        glBindTexture(GL_TEXTURE_2D, mFade.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        mFade.textureSize = Size(width, height);
+        return false;
+    }
+    if (mFade.isMixed && mFade.lowerColor == lowerColor && mFade.upperColor == upperColor) return true;
+    mFade.lowerColor = lowerColor;
+    mFade.upperColor = upperColor;
+
+    // The colours are premultiplied: the upper picture adds its own, and lets through the lower one's as much as its
+    // alpha leaves. Weights in 256ths keep the sums in 16 bits, which the compiler can do many at a time.
+    const std::array<int, 4> upperChannels{upperColor.r, upperColor.g, upperColor.b, upperColor.a};
+    const std::array<int, 4> lowerChannels{lowerColor.r, lowerColor.g, lowerColor.b, lowerColor.a};
+    Weights upperWeights{}, lowerWeights{};
+    for (std::size_t channel = 0; channel < 4; ++channel) {
+        upperWeights[channel] = static_cast<std::uint16_t>((upperChannels[channel] * 256 + 127) / 255);
+        lowerWeights[channel] = static_cast<std::uint16_t>(std::min<int>(
+            256 - upperWeights[channel], (lowerChannels[channel] * (255 - upperColor.a) * 256 + 32512) / 65025));
+    }
+    mix(mFade.upperPixels.pixels.data(), mFade.lowerPixels.pixels.data(), mFade.mixed.pixels.data(),
+        mFade.mixed.pixels.size(), upperWeights, lowerWeights);
+    glBindTexture(GL_TEXTURE_2D, mFade.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, mFade.mixed.pixels.data());
+    mFade.isMixed = true;
+    return true;
+}
+
+void Renderer::drawCrossFade(Range range, Size view) {
+    useTexturedProgram(view);
+    glBindTexture(GL_TEXTURE_2D, mFade.texture);
+    // Its alpha is the same everywhere.
+    mFade.mixed.pixels[3] == 255 ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, range.first, range.count);
+}
+
+void Renderer::readRows(const UploadedTexture& texture, Image& into, int& rowsRead) {
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
+    if (rowsRead == 0) into = Image(texture.width, texture.height);
+    const int rows = std::min(kRowsReadAFrame, texture.height - rowsRead);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        // The texture's rows lie as the picture's were uploaded, from its top.
+        glReadPixels(0, rowsRead, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                     into.pixels.data() + std::size_t{4} * texture.width * rowsRead);
+        rowsRead += rows;
+    } else {
+        mFade.isUnreadable = true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    glDeleteFramebuffers(1, &framebuffer);
+}

@@ -1,0 +1,23 @@
+// What the renderer keeps of a texture that it has handed to the graphics library. Only the renderer's sources see it.
+#pragma once
+
+#include <memory>
+
+#include <GLES2/gl2.h>
+
+#include "render/Coverage.h"
+
+struct UploadedTexture {
+    ~UploadedTexture() {
+        if (!context.expired()) glDeleteTextures(1, &name);
+    }
+
+    std::weak_ptr<char> context;
+    GLuint name = 0;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+    Coverage coverage;
+    bool hasMipmaps = false;
+    bool usesMipmaps = false;
+};
