@@ -20,6 +20,8 @@ import time
 import zlib
 from pathlib import Path
 
+import virtual_display
+
 WIDTH, HEIGHT = 720, 1280
 
 
@@ -29,16 +31,10 @@ def fail(message):
 
 
 def start_display():
-    """An X server on the first free display; it writes the display's number to the pipe when it is ready."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "900x1400x24", "-nolisten", "tcp"],
-                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
+    server, display = virtual_display.start_display()
+    if not display:
         fail("Xvfb did not start")
-    return server, f":{number}"
+    return server, display
 
 
 class Window:

@@ -24,6 +24,8 @@ import threading
 import time
 from pathlib import Path
 
+import virtual_display
+
 # Far below what the game took before it left a stuck device alone: it never quit, and started 30 s late. The quit
 # is counted twice: from the request to the end of the process, which a busy machine lengthens by seconds under the
 # sanitizers, and in the game's log, from the quit's first line to the last, which it hardly does.
@@ -38,16 +40,10 @@ def fail(message):
 
 
 def start_display():
-    """An X server on the first free display; it writes the display's number to the pipe when it is ready."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "900x1400x24", "-nolisten", "tcp"],
-                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
+    server, display = virtual_display.start_display()
+    if not display:
         fail("Xvfb did not start")
-    return server, f":{number}"
+    return server, display
 
 
 def start_sound_server(folder, is_taking):
