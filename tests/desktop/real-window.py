@@ -30,13 +30,6 @@ def fail(message):
     sys.exit(1)
 
 
-def start_display():
-    server, display = virtual_display.start_display()
-    if not display:
-        fail("Xvfb did not start")
-    return server, display
-
-
 class Window:
     def __init__(self, display, window_id):
         self.env = dict(os.environ, DISPLAY=display)
@@ -115,7 +108,7 @@ def click_until(window, log, point, text, tries=10):
 
 def main():
     game = sys.argv[1]
-    server, display = start_display()
+    server, display = virtual_display.start_display()
     data = Path(tempfile.mkdtemp(prefix="tonvale-window-"))
     log = data / "tonvale.log"
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")

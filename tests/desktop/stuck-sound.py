@@ -39,13 +39,6 @@ def fail(message):
     sys.exit(1)
 
 
-def start_display():
-    server, display = virtual_display.start_display()
-    if not display:
-        fail("Xvfb did not start")
-    return server, display
-
-
 def start_sound_server(folder, is_taking):
     """PulseAudio with one output, reached only through a socket in `folder`: one that plays to nobody, or one that
     takes nothing, as it writes into a pipe that nobody reads."""
@@ -262,7 +255,7 @@ def start_beside_a_mute_server(program, display, folder):
 
 def main():
     program = sys.argv[1]
-    display_server, display = start_display()
+    display_server, display = virtual_display.start_display()
     folder = Path(tempfile.mkdtemp(prefix="tonvale-sound-"))
     try:
         quit_beside_a_stuck_server(program, display, folder, "SIGTERM", is_paused=True)
