@@ -25,31 +25,38 @@ bool isQuad(std::span<const DrawList::Vertex> quad) {
 
 }  // namespace
 
-Coverage Coverage::of(const Image& image) {
-    Coverage coverage;
-    const int columns = (image.width + kCell - 1) / kCell;
-    const int rows = (image.height + kCell - 1) / kCell;
-    if (columns < 2 || rows < 2) return coverage;
+Coverage::Cells Coverage::Cells::of(const Image& image, int size) {
+    Cells cells{.size = size};
+    const int columns = (image.width + size - 1) / size;
+    const int rows = (image.height + size - 1) / size;
+    if (columns < 2 || rows < 2) return cells;
     std::vector<bool> shows(static_cast<std::size_t>(columns * rows));
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t* texel = image.pixels.data() + static_cast<std::size_t>(y) * image.width * 4;
         for (int x = 0; x < image.width; ++x, texel += 4) {
             if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0) continue;
             // The texel and its neighbours' cells.
-            for (int row = std::max(y - 1, 0) / kCell; row <= std::min(y + 1, image.height - 1) / kCell; ++row) {
-                for (int column = std::max(x - 1, 0) / kCell; column <= std::min(x + 1, image.width - 1) / kCell;
+            for (int row = std::max(y - 1, 0) / size; row <= std::min(y + 1, image.height - 1) / size; ++row) {
+                for (int column = std::max(x - 1, 0) / size; column <= std::min(x + 1, image.width - 1) / size;
                      ++column) {
                     shows[static_cast<std::size_t>(row * columns + column)] = true;
                 }
             }
         }
     }
-    if (std::count(shows.begin(), shows.end(), false) * 4 < static_cast<long>(shows.size())) return coverage;
+    if (std::count(shows.begin(), shows.end(), false) * 4 < static_cast<long>(shows.size())) return cells;
+    cells.columns = columns;
+    cells.rows = rows;
+    cells.shows = std::move(shows);
+    return cells;
+}
+
+Coverage Coverage::of(const Image& image) {
+    Coverage coverage;
     coverage.mWidth = image.width;
     coverage.mHeight = image.height;
-    coverage.mColumns = columns;
-    coverage.mRows = rows;
-    coverage.mShows = std::move(shows);
+    coverage.mCells = Cells::of(image, kCell);
+    coverage.mFineCells = Cells::of(image, kFineCell);
     return coverage;
 }
 
@@ -58,6 +65,18 @@ void Coverage::split(std::span<const DrawList::Vertex> quad, std::vector<DrawLis
         out.insert(out.end(), quad.begin(), quad.end());
         return;
     }
+    const float texels = std::abs(quad[1].texel.x - quad[0].texel.x) * mWidth;
+    const float magnified = (quad[1].position - quad[0].position).length() / texels;
+    const Cells& cells = mFineCells.isWhole() || magnified < kFineFrom ? mCells : mFineCells;
+    if (cells.isWhole()) {
+        out.insert(out.end(), quad.begin(), quad.end());
+        return;
+    }
+    split(cells, quad, out);
+}
+
+void Coverage::split(const Cells& cells, std::span<const DrawList::Vertex> quad,
+                     std::vector<DrawList::Vertex>& out) const {
     // The quad's corner at its first texel, and how the place and the texel move along its two edges.
     const DrawList::Vertex& origin = quad[0];
     const Vec2 across = quad[1].position - origin.position;
@@ -71,23 +90,23 @@ void Coverage::split(std::span<const DrawList::Vertex> quad, std::vector<DrawLis
     };
     const float lowX = std::min(left, right), highX = std::max(left, right);
     const float lowY = std::min(first, last), highY = std::max(first, last);
-    const int firstColumn = std::clamp(static_cast<int>(lowX) / kCell, 0, mColumns - 1);
-    const int lastColumn = std::clamp(static_cast<int>(std::ceil(highX)) / kCell, 0, mColumns - 1);
-    const int firstRow = std::clamp(static_cast<int>(lowY) / kCell, 0, mRows - 1);
-    const int lastRow = std::clamp(static_cast<int>(std::ceil(highY)) / kCell, 0, mRows - 1);
+    const int firstColumn = std::clamp(static_cast<int>(lowX) / cells.size, 0, cells.columns - 1);
+    const int lastColumn = std::clamp(static_cast<int>(std::ceil(highX)) / cells.size, 0, cells.columns - 1);
+    const int firstRow = std::clamp(static_cast<int>(lowY) / cells.size, 0, cells.rows - 1);
+    const int lastRow = std::clamp(static_cast<int>(std::ceil(highY)) / cells.size, 0, cells.rows - 1);
     for (int row = firstRow; row <= lastRow; ++row) {
-        const float top = std::max(lowY, static_cast<float>(row * kCell));
-        const float bottom = std::min(highY, static_cast<float>((row + 1) * kCell));
+        const float top = std::max(lowY, static_cast<float>(row * cells.size));
+        const float bottom = std::min(highY, static_cast<float>((row + 1) * cells.size));
         if (top >= bottom) continue;
         for (int column = firstColumn; column <= lastColumn;) {
-            if (!shows(column, row)) {
+            if (!cells.at(column, row)) {
                 ++column;
                 continue;
             }
             const int start = column;
-            while (column <= lastColumn && shows(column, row)) ++column;
-            const float from = std::max(lowX, static_cast<float>(start * kCell));
-            const float to = std::min(highX, static_cast<float>(column * kCell));
+            while (column <= lastColumn && cells.at(column, row)) ++column;
+            const float from = std::max(lowX, static_cast<float>(start * cells.size));
+            const float to = std::min(highX, static_cast<float>(column * cells.size));
             if (from >= to) continue;
             // In the quad's own order: the first texel's corner, then along, then down.
             const float x0 = left < right ? from : to, x1 = left < right ? to : from;

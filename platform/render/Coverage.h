@@ -13,23 +13,38 @@
 class Coverage {
 public:
     static constexpr int kCell = 32;
+    /// The cells of a picture drawn at least kFineFrom times its size, where each still spans 16 points or more: a small
+    /// glow that grows over the whole field has an empty middle as large as the screen.
+    static constexpr int kFineCell = 8;
+    static constexpr float kFineFrom = 2;
 
     /// Whole, so that everything is drawn, unless the picture is at least two cells wide and high and a quarter of its
-    /// cells show nothing.
+    /// cells show nothing, at either size of cell.
     static Coverage of(const Image& image);
 
-    bool isWhole() const { return mShows.empty(); }
+    bool isWhole() const { return mCells.isWhole() && mFineCells.isWhole(); }
     /// Appends the quads that draw `quad` (six vertices, laid out as DrawList lays out a quad) where the picture shows
     /// anything: for each row of cells, a quad for each run of cells that show something. A quad of any other layout
     /// is appended as it is.
     void split(std::span<const DrawList::Vertex> quad, std::vector<DrawList::Vertex>& out) const;
 
 private:
-    bool shows(int column, int row) const { return mShows[static_cast<std::size_t>(row * mColumns + column)]; }
+    struct Cells {
+        int size = 0;
+        int columns = 0;
+        int rows = 0;
+        /// Empty where the picture is whole at this size.
+        std::vector<bool> shows;
+
+        static Cells of(const Image& image, int size);
+        bool isWhole() const { return shows.empty(); }
+        bool at(int column, int row) const { return shows[static_cast<std::size_t>(row * columns + column)]; }
+    };
+
+    void split(const Cells& cells, std::span<const DrawList::Vertex> quad, std::vector<DrawList::Vertex>& out) const;
 
     int mWidth = 0;
     int mHeight = 0;
-    int mColumns = 0;
-    int mRows = 0;
-    std::vector<bool> mShows;
+    Cells mCells;
+    Cells mFineCells;
 };

@@ -1,6 +1,7 @@
 // A mostly empty picture is drawn only where it shows something, and exactly as it would be drawn whole there.
 #include "render/Coverage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -47,13 +48,26 @@ TEST(Coverage, KeepsTheCellsOfEveryTexelShownAndTheirNeighboursAcrossOneTexel) {
 }
 
 TEST(Coverage, LeavesPicturesThatShowMostOfThemselvesAndOtherShapesWhole) {
+    const auto piecesAtItsSize = [](const Image& image) {
+        const RefPtr<Texture> texture = Texture::fromImage(image);
+        DrawList list({1000, 1000});
+        list.addQuad({}, {0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
+                     {texture.get(), Color::White});
+        std::vector<DrawList::Vertex> drawn;
+        Coverage::of(image).split(list.getVertices(), drawn);
+        return drawn.size() / 6;
+    };
     // Of 16 cells, 13 show something.
     std::vector<std::pair<int, int>> most;
     for (int cell = 0; cell < 13; ++cell) most.emplace_back(cell % 4 * 32 + 16, cell / 4 * 32 + 16);
-    EXPECT_TRUE(Coverage::of(pictureWith(128, 128, most)).isWhole());
+    EXPECT_EQ(piecesAtItsSize(pictureWith(128, 128, most)), 1u);
     most.pop_back();
-    EXPECT_FALSE(Coverage::of(pictureWith(128, 128, most)).isWhole());
-    EXPECT_TRUE(Coverage::of(pictureWith(32, 256, {})).isWhole());
+    // Three rows of cells, a run each.
+    EXPECT_EQ(piecesAtItsSize(pictureWith(128, 128, most)), 3u);
+    EXPECT_EQ(piecesAtItsSize(pictureWith(32, 256, {})), 1u);
+    std::vector<std::pair<int, int>> all;
+    for (int texel = 0; texel < 128 * 128; ++texel) all.emplace_back(texel % 128, texel / 128);
+    EXPECT_TRUE(Coverage::of(pictureWith(128, 128, all)).isWhole());
 
     const Coverage coverage = Coverage::of(pictureWith(128, 128, {{16, 16}}));
     DrawList list({1000, 1000});
@@ -97,6 +111,56 @@ TEST(Coverage, EachPieceLiesWhereTheWholeQuadPutsItsTexels) {
     const float kept = texelArea(drawn, Size(image.width, image.height));
     EXPECT_GT(kept, 3 * 20 * 20);
     EXPECT_LT(kept, 8 * 32 * 32);
+}
+
+TEST(Coverage, LeavesOutTheEmptyMiddleOfASmallRingOnlyWhereItIsDrawnLarge) {
+    // A ring of 200 texels, empty inside 45 of them: too few empty cells of 32 to leave any out.
+    std::vector<std::pair<int, int>> ring;
+    const auto isInRing = [](int x, int y) {
+        const float radius = std::hypot(x + 0.5f - 100, y + 0.5f - 100);
+        return radius >= 45 && radius < 100;
+    };
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            if (isInRing(x, y)) ring.emplace_back(x, y);
+        }
+    }
+    const Image image = pictureWith(200, 200, ring);
+    const Coverage coverage = Coverage::of(image);
+    const RefPtr<Texture> texture = Texture::fromImage(image);
+    const auto drawnAt = [&](float side) {
+        DrawList list({3000, 3000});
+        list.addQuad({}, {0, 0, side, side}, {texture.get(), Color::White});
+        std::vector<DrawList::Vertex> drawn;
+        coverage.split(list.getVertices(), drawn);
+        return drawn;
+    };
+    EXPECT_EQ(drawnAt(200).size(), 6u);
+    EXPECT_EQ(drawnAt(390).size(), 6u);
+
+    const std::vector<DrawList::Vertex> large = drawnAt(2000);
+    ASSERT_GT(large.size(), 6u);
+    EXPECT_LT(texelArea(large, Size(200, 200)), 0.85f * 200 * 200);
+    // Every texel of the ring lies in a piece, and so does the smooth edge that it casts half a texel beyond; the middle
+    // lies in none.
+    const auto isDrawn = [&large](float x, float y) {
+        for (std::size_t quad = 0; quad + 6 <= large.size(); quad += 6) {
+            const Vec2 a = large[quad].texel * 200, d = large[quad + 5].texel * 200;
+            if (x >= std::min(a.x, d.x) && x <= std::max(a.x, d.x) && y >= std::min(a.y, d.y) &&
+                y <= std::max(a.y, d.y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& [x, y] : ring) {
+        for (const float edge : {-0.4f, 1.4f}) {
+            const float across = std::clamp(x + edge, 0.0f, 200.0f), down = std::clamp(y + edge, 0.0f, 200.0f);
+            ASSERT_TRUE(isDrawn(across, y + 0.5f) && isDrawn(x + 0.5f, down)) << x << ", " << y;
+        }
+    }
+    EXPECT_FALSE(isDrawn(100, 100));
+    EXPECT_FALSE(isDrawn(100, 70));
 }
 
 using SparsePicture = Canvas;
