@@ -27,6 +27,11 @@ const char* flashPicture(int gameColor) {
     }
 }
 
+/// The star that flies to its mark: for the first lap's stars, and for the crowns of the second.
+const char* flyingStarPicture(int star) {
+    return star <= 3 ? "level4/js_ic_3.png" : "level4/js_ic_7.png";
+}
+
 }  // namespace
 
 void BlocksLayer::preloadLooks(FieldTheme theme) {
@@ -34,6 +39,7 @@ void BlocksLayer::preloadLooks(FieldTheme theme) {
     const int gun = data->getCurGun();
     std::vector<std::string> pictures = ThemeScenery::laterPictures(theme);
     pictures.emplace_back(flashPicture(data->getGameColorNum()));
+    pictures.insert(pictures.end(), {flyingStarPicture(1), flyingStarPicture(4)});
 
     for (int color = 1; color <= BlockNode::kColorCount; ++color) {
         const TileLook look{theme, data->getCurSkin(), color};
@@ -79,7 +85,7 @@ void BlocksLayer::addStarTx() {
     // The mark pops when the flying star arrives.
     popIn(mark, {{0.1f, 1.1f}, {0.1f, 1}}, 1.63f);
 
-    Node* star = addSprite(this, mStarCount <= 3 ? "level4/js_ic_3.png" : "level4/js_ic_7.png",
+    Node* star = addSprite(this, flyingStarPicture(mStarCount),
                            {winSize().width / 2, mark->getPositionY() - 100},
                            {.name = fmt::format("newStar{}", mStarCount), .scale = 0, .z = 30});
     const float turn = mStarCount == 1 || mStarCount == 4 ? -359 : 359;

@@ -170,7 +170,7 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() {
     for (const Program& program : mPrograms) glDeleteProgram(program.name);
-    endCrossFade();
+    glDeleteTextures(1, &mFadeTexture);
     glDeleteBuffers(1, &mVertexBuffer);
 }
 
@@ -184,12 +184,17 @@ UploadedTexture& Renderer::upload(Texture& texture) {
     texture.mUploaded->width = image.width;
     texture.mUploaded->height = image.height;
     texture.mUploaded->opaque = image.isOpaque();
-    if (!texture.mUploaded->opaque) texture.mUploaded->coverage = Coverage::of(image);
+    if (texture.mUploaded->opaque) {
+        texture.mUploaded->pixels = std::move(image);
+    } else {
+        texture.mUploaded->coverage = Coverage::of(image);
+    }
     return *texture.mUploaded;
 }
 
 void Renderer::prepare(Texture& texture) {
     UploadedTexture& uploaded = upload(texture);
+    if (uploaded.opaque) makeFadeTexture(uploaded);
     if (!mCanMipmap || std::exchange(uploaded.hasMipmaps, true)) return;
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -205,9 +210,9 @@ void Renderer::draw(const DrawList& list, Size target, const Rect& viewport, Col
                                     [this](const auto& batch) { return batch.coversView && isOpaque(batch); });
     const bool covered = cover != batches.rend();
     const auto first = covered ? cover.base() - 1 : batches.begin();
-    // Read back before this frame's drawing begins, so that reading waits for nothing.
-    std::optional<std::size_t> fade = findCrossFade(list, first);
-    if (fade && !mixCrossFade(first[*fade], first[*fade + 1], list)) fade.reset();
+    // Mixed before this frame's drawing begins, so that nothing drawn waits for the mix's texture.
+    const std::optional<std::size_t> fade = findCrossFade(list, first);
+    if (fade) mixCrossFade(first[*fade], first[*fade + 1], list);
 
     DrawList::Clip clip{.bounds = Rect({}, list.getView())};
     applyClip(clip, list.getView(), viewport);

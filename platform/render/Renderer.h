@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,7 +29,8 @@ public:
 
     UploadedTexture& upload(Texture& texture);
     /// Uploads, and makes the smaller versions that drawing it small needs, so that no later frame waits for either.
-    /// On a software rasteriser the first of these costs a tenth of a second.
+    /// On a software rasteriser the first of these costs a tenth of a second. An opaque picture made ready ahead may
+    /// cross-fade with another of its size, so the memory for their mix is taken now too.
     void prepare(Texture& texture);
 
 private:
@@ -48,30 +50,21 @@ private:
     struct CrossFade {
         std::shared_ptr<UploadedTexture> lower;
         std::shared_ptr<UploadedTexture> upper;
-        Image lowerPixels;
-        Image upperPixels;
         Color lowerColor;
         Color upperColor;
-        Image mixed;
-        int lowerRows = 0;
-        int upperRows = 0;
-        bool isUnreadable = false;
         bool isMixed = false;
-        unsigned texture = 0;
-        Size textureSize;
+        bool isOpaqueMix = false;
     };
 
     bool isOpaque(const DrawList::Batch& batch);
     /// Where the batches from `first` on hold a cross-fade that fills the view, the index of its lower batch.
     std::optional<std::size_t> findCrossFade(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
-    /// Mixes the pair's pictures texel by texel, as blending the two would, into the cross-fade's texture. False while
-    /// they are being read back, a few rows a frame, or where they cannot be: they are then drawn as they are.
-    bool mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch& upper, const DrawList& list);
-    void endCrossFade();
+    /// Makes the mix's texture at the size of `like`, an opaque picture, unless it has that size.
+    void makeFadeTexture(const UploadedTexture& like);
+    /// Mixes the pair's pictures texel by texel, as blending the two would, into the cross-fade's texture.
+    void mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch& upper, const DrawList& list);
     /// The upper batch's quad, showing the mix; the mix is premultiplied, so it lies on what is beneath as the two did.
     void drawCrossFade(Range range, Size view);
-    /// The next rows of the texture, into the picture's bytes.
-    void readRows(const UploadedTexture& texture, Image& into, int& rowsRead);
     /// Fills mVertices with what the batches from `first` on draw, and says where each batch's lie.
     std::vector<Range> layOut(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
     void drawBatch(const DrawList::Batch& batch, Range range, Size view);
@@ -85,6 +78,12 @@ private:
     unsigned mVertexBuffer = 0;
     std::vector<DrawList::Vertex> mVertices;
     CrossFade mFade;
+    /// The mix, kept from one fade to the next, which is most often of the same size, so that no fade's first frame
+    /// makes room for it.
+    unsigned mFadeTexture = 0;
+    Size mFadeTextureSize;
+    /// A few rows of the mix at a time, on their way to the texture.
+    std::vector<std::uint8_t> mFadeRows;
     bool mCanMipmap = false;
     /// Tells textures that outlive the context not to touch it.
     std::shared_ptr<char> mLife = std::make_shared<char>();

@@ -1,13 +1,15 @@
 // A cross-fade of two whole pictures, one fading out under the other fading in, costs a software rasteriser a screen of
-// sampling for each of them. Mixed here texel by texel, as blending them would mix them, it costs one. Both pictures
-// are read back once, when the fade begins; the mix is premultiplied and holds what blending the two would put on any
-// background, so it lies on what is beneath as they did, within a step of rounding.
+// sampling for each of them. Mixed here texel by texel, as blending them would mix them, it costs one. An opaque
+// picture keeps its pixels when it is uploaded, so the mix begins in the fade's first frame; it is premultiplied and
+// holds what blending the two would put on any background, so it lies on what is beneath as they did, within a step of
+// rounding.
 #include "render/Renderer.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "render/UploadedTexture.h"
 
@@ -29,8 +31,8 @@ bool isPlainPicture(const DrawList::Batch& batch) {
            clip.testedBits == 0 && clip.alphaThreshold >= 1;
 }
 
-/// A fifth of a screen's height: about a millisecond.
-constexpr int kRowsReadAFrame = 256;
+/// Rows of the mix that go to the texture at a time: few enough that they stay in the processor's cache.
+constexpr int kRowsAtATime = 64;
 
 /// Of each channel, in 256ths.
 using Weights = std::array<std::uint16_t, 4>;
@@ -87,7 +89,10 @@ std::optional<std::size_t> Renderer::findCrossFade(const DrawList& list,
         }
         const UploadedTexture& below = upload(*lower->texture);
         const UploadedTexture& above = upload(*upper.texture);
-        if (!below.opaque || !above.opaque || below.width != above.width || below.height != above.height) continue;
+        if (below.pixels.isEmpty() || above.pixels.isEmpty() || below.width != above.width ||
+            below.height != above.height) {
+            continue;
+        }
         const auto quadOf = [&](const DrawList::Batch& batch) {
             return vertices.subspan(static_cast<std::size_t>(batch.firstVertex), 6);
         };
@@ -96,46 +101,36 @@ std::optional<std::size_t> Renderer::findCrossFade(const DrawList& list,
         });
         if (samePlace) return static_cast<std::size_t>(lower - first);
     }
-    endCrossFade();
+    mFade = {};
     return {};
 }
 
-void Renderer::endCrossFade() {
-    if (!mFade.lower && mFade.texture == 0) return;
-    glDeleteTextures(1, &mFade.texture);
-    mFade = {};
+void Renderer::makeFadeTexture(const UploadedTexture& like) {
+    if (mFadeTexture != 0 && mFadeTextureSize == Size(like.width, like.height)) return;
+    glDeleteTextures(1, &mFadeTexture);
+    glGenTextures(1, &mFadeTexture);
+    glBindTexture(GL_TEXTURE_2D, mFadeTexture);
+    // Filled with the picture, so that its memory is taken now and not by the first mix.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, like.width, like.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 like.pixels.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    mFadeTextureSize = Size(like.width, like.height);
+    mFadeRows.assign(std::size_t{4} * like.width * kRowsAtATime, 0);
+    mFade.isMixed = false;
 }
 
-bool Renderer::mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch& upper, const DrawList& list) {
+void Renderer::mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch& upper, const DrawList& list) {
     const std::shared_ptr<UploadedTexture> below = lower.texture->mUploaded;
     const std::shared_ptr<UploadedTexture> above = upper.texture->mUploaded;
     const Color lowerColor = list.getVertices()[static_cast<std::size_t>(lower.firstVertex)].color;
     const Color upperColor = list.getVertices()[static_cast<std::size_t>(upper.firstVertex)].color;
     const int width = below->width;
     const int height = below->height;
-    if (mFade.lower != below || mFade.upper != above) {
-        mFade = CrossFade{.lower = below, .upper = above, .texture = mFade.texture, .textureSize = mFade.textureSize};
-        return false;
-    }
-    // Reading back waits for the rasteriser and copies a screen of pixels, so the pictures are read a few rows a
-    // frame, and meanwhile they are drawn as they are.
-    if (mFade.isUnreadable) return false;
-    // Each step of the way has a frame of its own, the memory that it needs included.
-    if (mFade.lowerRows < height) return readRows(*below, mFade.lowerPixels, mFade.lowerRows), false;
-    if (mFade.upperRows < height) return readRows(*above, mFade.upperPixels, mFade.upperRows), false;
-    if (mFade.mixed.width != width || mFade.mixed.height != height) return mFade.mixed = Image(width, height), false;
-    if (mFade.texture == 0 || mFade.textureSize != Size(width, height)) {
-        glDeleteTextures(1, &mFade.texture);
-        glGenTextures(1, &mFade.texture);
-        glBindTexture(GL_TEXTURE_2D, mFade.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        mFade.textureSize = Size(width, height);
-        return false;
-    }
-    if (mFade.isMixed && mFade.lowerColor == lowerColor && mFade.upperColor == upperColor) return true;
+    if (mFade.lower != below || mFade.upper != above) mFade = CrossFade{.lower = below, .upper = above};
+    makeFadeTexture(*below);
+    if (mFade.isMixed && mFade.lowerColor == lowerColor && mFade.upperColor == upperColor) return;
     mFade.lowerColor = lowerColor;
     mFade.upperColor = upperColor;
 
@@ -149,39 +144,23 @@ bool Renderer::mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch&
         lowerWeights[channel] = static_cast<std::uint16_t>(std::min<int>(
             256 - upperWeights[channel], (lowerChannels[channel] * (255 - upperColor.a) * 256 + 32512) / 65025));
     }
-    mix(mFade.upperPixels.pixels.data(), mFade.lowerPixels.pixels.data(), mFade.mixed.pixels.data(),
-        mFade.mixed.pixels.size(), upperWeights, lowerWeights);
-    glBindTexture(GL_TEXTURE_2D, mFade.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, mFade.mixed.pixels.data());
+    glBindTexture(GL_TEXTURE_2D, mFadeTexture);
+    const std::size_t rowBytes = std::size_t{4} * width;
+    for (int row = 0; row < height; row += kRowsAtATime) {
+        const int rows = std::min(kRowsAtATime, height - row);
+        const std::size_t offset = rowBytes * row;
+        mix(above->pixels.pixels.data() + offset, below->pixels.pixels.data() + offset, mFadeRows.data(),
+            rowBytes * rows, upperWeights, lowerWeights);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, mFadeRows.data());
+    }
+    // Both pictures are opaque, so the mix has one alpha everywhere.
+    mFade.isOpaqueMix = mixOne(255, 255, upperWeights[3], lowerWeights[3]) == 255;
     mFade.isMixed = true;
-    return true;
 }
 
 void Renderer::drawCrossFade(Range range, Size view) {
     useTexturedProgram(view);
-    glBindTexture(GL_TEXTURE_2D, mFade.texture);
-    // Its alpha is the same everywhere.
-    mFade.mixed.pixels[3] == 255 ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, mFadeTexture);
+    mFade.isOpaqueMix ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, range.first, range.count);
-}
-
-void Renderer::readRows(const UploadedTexture& texture, Image& into, int& rowsRead) {
-    GLint drawnInto = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
-    if (rowsRead == 0) into = Image(texture.width, texture.height);
-    const int rows = std::min(kRowsReadAFrame, texture.height - rowsRead);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        // The texture's rows lie as the picture's were uploaded, from its top.
-        glReadPixels(0, rowsRead, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                     into.pixels.data() + std::size_t{4} * texture.width * rowsRead);
-        rowsRead += rows;
-    } else {
-        mFade.isUnreadable = true;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
-    glDeleteFramebuffers(1, &framebuffer);
 }

@@ -64,8 +64,6 @@ TEST_F(Drawing, ACrossFadeLooksAsItsTwoPicturesBlendedInTurn) {
         outgoing->setColor(tint);
         outgoing->setOpacity(200);
         put(Sprite::create(blue))->setOpacity(100);
-        // The fade's first frames read its pictures back and make room for the mix.
-        for (int frame = 0; frame < 5; ++frame) Snapshot::ofScene();
         EXPECT_TRUE(shows({{{25, 75}, wanted}, {{75, 25}, wantedInCorner}})) << onGreen;
     }
 }
