@@ -272,6 +272,11 @@ int getBufferFrames() {
     return state().hasDevice ? state().bufferFrames : 0;
 }
 
+Lateness getLateness() {
+    const std::scoped_lock guard(handed().lock);
+    return {handed().need.getLateBuffers(), handed().need.getLongestLateness()};
+}
+
 void close() {
     State played = std::exchange(state(), {});
     if (!played.hasDevice) return;

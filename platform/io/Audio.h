@@ -16,6 +16,13 @@ const std::string& getDriverName();
 /// so long that the sound dropped out (BufferNeed.h), since the device opened, the next track starts on a device whose
 /// buffer outlasts the longest delay seen.
 int getBufferFrames();
+/// How often the device's mixer has come later than its pace allows since the device opened, and the latest, in
+/// seconds; for measurements.
+struct Lateness {
+    int buffers = 0;
+    double longest = 0;
+};
+Lateness getLateness();
 /// Waits half a second at most: a device that a stalled sound server keeps from closing is left open, and none opens
 /// again until it has closed.
 void close();

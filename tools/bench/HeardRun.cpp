@@ -112,7 +112,11 @@ int HeardRun::countDropouts() const {
     }
     const std::vector<float>& recorded = recording().samples;
     const bool isVerbose = std::getenv("TONVALE_BENCH_VERBOSE");
-    if (isVerbose) fmt::print(stderr, "the game's buffer held {} frames at the end\n", Audio::getBufferFrames());
+    if (isVerbose) {
+        const Audio::Lateness late = Audio::getLateness();
+        fmt::print(stderr, "the game's buffer held {} frames at the end; its mixer came late {} times, at most {:.1f} ms\n",
+                   Audio::getBufferFrames(), late.buffers, 1000 * late.longest);
+    }
     int dropouts = 0;
     for (std::size_t k = 1; k < found.size(); ++k) {
         const Anchor& from = found[k - 1];

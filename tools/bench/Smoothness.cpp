@@ -1,6 +1,8 @@
 // Whether the field plays smoothly in the real window: frames presented more than 33 ms apart, and dropouts in what the
 // sound server played, over the chosen song (FieldStage.h).
 #include <algorithm>
+#include <array>
+#include <string>
 #include <cstdlib>
 
 #include "Benchmark.h"
@@ -21,19 +23,34 @@ double lastStarBefore(const std::vector<Presented>& frames, std::size_t i) {
     return -kStarSeconds;
 }
 
-/// For TONVALE_BENCH_VERBOSE: how the frames went while each star changed the scene.
+/// For TONVALE_BENCH_VERBOSE: how the frames went while each star changed the scene, the longest gap of each fifth of
+/// a second of it, and the song's usual gap beside them.
 void describeStars(const std::vector<Presented>& frames) {
+    constexpr int kSteps = 6;
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        if (frames[i - 1].isPlaying && frames[i].isPlaying) gaps.push_back(frames[i].at - frames[i - 1].at);
+    }
+    if (!gaps.empty()) {
+        std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+        fmt::print(stderr, "the song's frames came {:.1f} ms apart in the median\n", 1000 * gaps[gaps.size() / 2]);
+    }
     for (std::size_t i = 1; i < frames.size(); ++i) {
         if (frames[i].stars == frames[i - 1].stars) continue;
-        double longest = 0;
+        std::array<double, kSteps> longest{};
         int count = 0;
         for (std::size_t k = i; k < frames.size() && frames[k].at - frames[i].at <= kStarSeconds; ++k, ++count) {
-            longest = std::max(longest, frames[k].at - frames[k - 1].at);
+            const auto step = std::min<std::size_t>(kSteps - 1, static_cast<std::size_t>(
+                                                                     (frames[k].at - frames[i].at) / kStarSeconds * kSteps));
+            longest[step] = std::max(longest[step], frames[k].at - frames[k - 1].at);
         }
-        fmt::print(
-            stderr,
-            "star {} at {:.2f} s of the song: {} frames in {:.1f} s, the longest {:.1f} ms after the one before\n",
-            frames[i].stars, frames[i].playTime, count, kStarSeconds, 1000 * longest);
+        std::string steps;
+        for (const double gap : longest) steps += fmt::format(" {:.1f}", 1000 * gap);
+        fmt::print(stderr,
+                   "star {} at {:.2f} s of the song: {} frames in {:.1f} s, the longest {:.1f} ms after the one before; "
+                   "by fifths of a second{} ms\n",
+                   frames[i].stars, frames[i].playTime, count, kStarSeconds, 1000 * *std::ranges::max_element(longest),
+                   steps);
     }
 }
 
