@@ -85,8 +85,7 @@ void BlocksLayer::addStarTx() {
     // The mark pops when the flying star arrives.
     popIn(mark, {{0.1f, 1.1f}, {0.1f, 1}}, 1.63f);
 
-    Node* star = addSprite(this, flyingStarPicture(mStarCount),
-                           {winSize().width / 2, mark->getPositionY() - 100},
+    Node* star = addSprite(this, flyingStarPicture(mStarCount), {winSize().width / 2, mark->getPositionY() - 100},
                            {.name = fmt::format("newStar{}", mStarCount), .scale = 0, .z = 30});
     const float turn = mStarCount == 1 || mStarCount == 4 ? -359 : 359;
     star->runAction(sequence(scaleThrough({{0.2f, 2}, {0.08f, 1.1f}, {1, 1}}),

@@ -13,8 +13,8 @@
 class Coverage {
 public:
     static constexpr int kCell = 32;
-    /// The cells of a picture drawn at least kFineFrom times its size, where each still spans 16 points or more: a small
-    /// glow that grows over the whole field has an empty middle as large as the screen.
+    /// The cells of a picture drawn at least kFineFrom times its size, where each still spans 16 points or more: a
+    /// small glow that grows over the whole field has an empty middle as large as the screen.
     static constexpr int kFineCell = 8;
     static constexpr float kFineFrom = 2;
 

@@ -141,8 +141,8 @@ TEST(Coverage, LeavesOutTheEmptyMiddleOfASmallRingOnlyWhereItIsDrawnLarge) {
     const std::vector<DrawList::Vertex> large = drawnAt(2000);
     ASSERT_GT(large.size(), 6u);
     EXPECT_LT(texelArea(large, Size(200, 200)), 0.85f * 200 * 200);
-    // Every texel of the ring lies in a piece, and so does the smooth edge that it casts half a texel beyond; the middle
-    // lies in none.
+    // Every texel of the ring lies in a piece, and so does the smooth edge that it casts half a texel beyond; the
+    // middle lies in none.
     const auto isDrawn = [&large](float x, float y) {
         for (std::size_t quad = 0; quad + 6 <= large.size(); quad += 6) {
             const Vec2 a = large[quad].texel * 200, d = large[quad + 5].texel * 200;

@@ -114,7 +114,8 @@ int HeardRun::countDropouts() const {
     const bool isVerbose = std::getenv("TONVALE_BENCH_VERBOSE");
     if (isVerbose) {
         const Audio::Lateness late = Audio::getLateness();
-        fmt::print(stderr, "the game's buffer held {} frames at the end; its mixer came late {} times, at most {:.1f} ms\n",
+        fmt::print(stderr,
+                   "the game's buffer held {} frames at the end; its mixer came late {} times, at most {:.1f} ms\n",
                    Audio::getBufferFrames(), late.buffers, 1000 * late.longest);
     }
     int dropouts = 0;

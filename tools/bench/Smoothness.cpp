@@ -2,8 +2,8 @@
 // sound server played, over the chosen song (FieldStage.h).
 #include <algorithm>
 #include <array>
-#include <string>
 #include <cstdlib>
+#include <string>
 
 #include "Benchmark.h"
 #include "HeardRun.h"
@@ -40,17 +40,17 @@ void describeStars(const std::vector<Presented>& frames) {
         std::array<double, kSteps> longest{};
         int count = 0;
         for (std::size_t k = i; k < frames.size() && frames[k].at - frames[i].at <= kStarSeconds; ++k, ++count) {
-            const auto step = std::min<std::size_t>(kSteps - 1, static_cast<std::size_t>(
-                                                                     (frames[k].at - frames[i].at) / kStarSeconds * kSteps));
+            const auto step = std::min<std::size_t>(
+                kSteps - 1, static_cast<std::size_t>((frames[k].at - frames[i].at) / kStarSeconds * kSteps));
             longest[step] = std::max(longest[step], frames[k].at - frames[k - 1].at);
         }
         std::string steps;
         for (const double gap : longest) steps += fmt::format(" {:.1f}", 1000 * gap);
-        fmt::print(stderr,
-                   "star {} at {:.2f} s of the song: {} frames in {:.1f} s, the longest {:.1f} ms after the one before; "
-                   "by fifths of a second{} ms\n",
-                   frames[i].stars, frames[i].playTime, count, kStarSeconds, 1000 * *std::ranges::max_element(longest),
-                   steps);
+        fmt::print(
+            stderr,
+            "star {} at {:.2f} s of the song: {} frames in {:.1f} s, the longest {:.1f} ms after the one before; "
+            "by fifths of a second{} ms\n",
+            frames[i].stars, frames[i].playTime, count, kStarSeconds, 1000 * *std::ranges::max_element(longest), steps);
     }
 }
 
