@@ -98,7 +98,8 @@ void UpdateCheckManager::onHttpRequestCheckList(std::string_view body) {
     mHasSkipped = list.unstorable > 0;
     if (mRemoteVersionCode > getVersionCode(mLanguage)) {
         for (const auto& [name, code] : list.entries) {
-            if (code >= mRemoteVersionCode || !Files::canRead(folder() + name)) mPendingFiles.push_back(name);
+            if (code >= mRemoteVersionCode || !Files::canRead(folder() + name, kMaxFileSize))
+                mPendingFiles.push_back(name);
         }
     }
     report(mPendingFiles.empty() ? kNothingToUpdate : kDownloading);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +69,58 @@ int openForReading(const std::string& path) {
     return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
+std::string_view kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no plain file";
+}
+
+/// A file that stays as it is gives its line once; the lines remembered are bounded as the files looked for are.
+void sayRefused(const std::string& line) {
+    constexpr std::size_t kMostRemembered = 1000;
+    static std::mutex lock;
+    static std::set<std::string> said;
+    {
+        const std::scoped_lock guard(lock);
+        if (said.contains(line)) return;
+        if (said.size() < kMostRemembered) said.insert(line);
+    }
+    Log::warn("{}", line);
+}
+
+struct Opened {
+    int descriptor = -1;
+    std::int64_t size = 0;
+};
+
+/// The plain file under `full` that holds at most `limit` bytes, open, with its size; else a descriptor of -1, and a
+/// line on why unless nothing is there.
+Opened openWithin(const std::string& full, std::int64_t limit) {
+    const int descriptor = openForReading(full);
+    if (descriptor < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            sayRefused(fmt::format("{} is not read: {}", full, std::strerror(errno)));
+        return {};
+    }
+    struct stat status {};
+    std::string refusal;
+    if (fstat(descriptor, &status) != 0) {
+        refusal = fmt::format("{} is not read: {}", full, std::strerror(errno));
+    } else if (!S_ISREG(status.st_mode)) {
+        refusal = fmt::format("{} is not read: it is {}, and a file of its kind is a plain file", full,
+                              kindOf(status.st_mode));
+    } else if (status.st_size > limit) {
+        refusal = fmt::format("{} is not read: it holds {} bytes, and a file of its kind {} at most", full,
+                              status.st_size, limit);
+    }
+    if (refusal.empty()) return {descriptor, status.st_size};
+    ::close(descriptor);
+    sayRefused(refusal);
+    return {};
+}
+
 /// What the file holds, up to `size` bytes: one that changes as it is read gives what it then holds.
 std::optional<std::string> readUpTo(int descriptor, std::size_t size) {
     std::string content(size, '\0');
@@ -115,12 +171,10 @@ bool exists(std::string_view path) {
     return fs::is_regular_file(fullPath(path), error);
 }
 
-bool canRead(std::string_view path) {
-    const int descriptor = openForReading(fullPath(path));
-    struct stat status {};
-    const bool isFile = descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    if (descriptor >= 0) ::close(descriptor);
-    return isFile;
+bool canRead(std::string_view path, std::int64_t limit) {
+    const Opened file = openWithin(fullPath(path), limit);
+    if (file.descriptor >= 0) ::close(file.descriptor);
+    return file.descriptor >= 0;
 }
 
 bool isDirectory(std::string_view path) {
@@ -146,19 +200,10 @@ std::vector<std::string> list(std::string_view folder) {
 
 std::optional<std::string> read(std::string_view path, std::int64_t limit) {
     const std::string full = fullPath(path);
-    const int descriptor = openForReading(full);
-    if (descriptor < 0) return std::nullopt;
-    struct stat status {};
-    std::optional<std::string> content;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        if (status.st_size <= limit) {
-            content = readUpTo(descriptor, static_cast<std::size_t>(status.st_size));
-        } else {
-            Log::warn("{} is not read: it holds {} bytes, and a file of its kind {} at most", full, status.st_size,
-                      limit);
-        }
-    }
-    ::close(descriptor);
+    const Opened file = openWithin(full, limit);
+    if (file.descriptor < 0) return std::nullopt;
+    std::optional<std::string> content = readUpTo(file.descriptor, static_cast<std::size_t>(file.size));
+    ::close(file.descriptor);
     if (content) decode(full, *content);
     return content;
 }

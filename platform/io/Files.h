@@ -1,7 +1,9 @@
 // A relative path names a packaged asset; an absolute one, such as getWritablePath() + "song/2000_all", a plain file.
 //  - Every read says how large its file may be. The save folder holds what downloads and updates brought and whatever
 //    anyone put there, so a file larger than its kind can be is refused, with a line in the log, as if it were not
-//    there; the limits below hold every such file that the game ships or downloads.
+//    there; the limits below hold every such file that the game ships or downloads. So is whatever else stands under
+//    a file's name (a folder, a pipe, a device), and a read never waits for a pipe's writer.
+//  - Whether a file may be read is asked with its limit, and answers as the read would, without reading it.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +28,9 @@ void setFirstSearchPath(std::string_view folder);
 
 std::string fullPath(std::string_view path);
 bool exists(std::string_view path);
-/// A plain file that may be opened for reading; nothing of it is read.
-bool canRead(std::string_view path);
+/// A plain file of at most `limit` bytes that may be opened for reading; nothing of it is read. What `read` refuses,
+/// this refuses with the same line.
+bool canRead(std::string_view path, std::int64_t limit);
 bool isDirectory(std::string_view path);
 /// -1 when there is no such file.
 std::int64_t size(std::string_view path);
@@ -42,7 +45,7 @@ inline constexpr std::int64_t kPictureLimit = 1 << 20;
 inline constexpr std::int64_t kSoundLimit = 16 << 20;
 
 /// The whole content, decoded where its extension asks for that; empty when the file is missing, no plain file, or
-/// larger than `limit` bytes.
+/// larger than `limit` bytes. Each refusal but that of a missing file is said once in the log.
 std::optional<std::string> read(std::string_view path, std::int64_t limit);
 
 // These refuse relative paths: the package is read-only. A link under the name is replaced or removed itself and never

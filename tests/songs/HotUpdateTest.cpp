@@ -51,13 +51,17 @@ TEST_F(HotUpdate, FetchesChangedAndMissingFilesThenStoresTheVersion) {
     EXPECT_EQ(storedVersion(), 5);
 }
 
-TEST_F(HotUpdate, ACopyOfAnySizeIsThereWithoutBeingRead) {
+TEST_F(HotUpdate, ACopyLargerThanAnUpdateBringsIsMissingAndFetchedAgainWithoutBeingRead) {
     // Larger than the machine's memory: read whole, it would end the start.
     constexpr std::uintmax_t kHuge = std::uintmax_t(64) << 30;
     Files::write(pathOf("b"), "old");
     std::filesystem::resize_file(pathOf("b"), kHuge);
+    Files::write(pathOf("c"), "old");
+    std::filesystem::resize_file(pathOf("c"), UpdateCheckManager::kMaxFileSize);
     EXPECT_EQ(check({{"checkList.html", kList}, {"a", "new"}, {"b", "new"}, {"c", "new"}}), (States{1, 2, 3}));
-    EXPECT_EQ(std::filesystem::file_size(pathOf("b")), kHuge);
+    EXPECT_EQ(Files::read(pathOf("b"), Files::kTextLimit), "new");
+    EXPECT_EQ(Files::size(pathOf("c")), UpdateCheckManager::kMaxFileSize) << "a copy at the limit is kept";
+    EXPECT_EQ(storedVersion(), 5);
 }
 
 TEST_F(HotUpdate, AListThatIsNotNewerFetchesNothingAndAKilledUpdateLeavesNothing) {
