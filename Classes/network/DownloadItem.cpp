@@ -32,7 +32,8 @@ std::int64_t DownloadItem::maxSize() const {
 }
 
 bool DownloadItem::isPresent() const {
-    return (!packagedPath.empty() && Files::exists(packagedPath)) || Files::size(storagePath()) > 0;
+    if (!packagedPath.empty() && Files::canRead(packagedPath, maxSize())) return true;
+    return Files::canRead(storagePath(), maxSize()) && Files::size(storagePath()) > 0;
 }
 
 std::string DownloadItem::storagePath() const {

@@ -21,6 +21,7 @@ struct DownloadItem {
     /// The largest file of its kind that is kept: a six-minute song at the highest rate fits, a server's flood does
     /// not.
     std::int64_t maxSize() const;
+    /// A copy that cannot be read, as one larger than `maxSize()`, counts as missing and is fetched again.
     bool isPresent() const;
     std::string storagePath() const;
     std::string temporaryPath() const;

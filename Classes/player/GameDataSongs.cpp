@@ -33,8 +33,9 @@ std::string downloadedPath(std::string_view fileName) {
     return fmt::format("{}mp3/{}", Files::getWritablePath(), fileName);
 }
 
+/// A sound that cannot be read counts as missing, so a download fetches it again.
 bool hasData(std::string_view path) {
-    return Files::size(path) > 0;
+    return Files::canRead(path, Files::kSoundLimit) && Files::size(path) > 0;
 }
 
 /// `file` may be a path, and may carry the prefix of an unfinished download.
@@ -104,8 +105,9 @@ int GameData::getRandomSongId() const {
 std::string GameData::getSongIconIndex(int iconNumber) const {
     const bool isPlaceholder = iconNumber == -99 || (iconNumber >= -3 && iconNumber <= -1);
     const std::string name = fmt::format("songIcon/{}.png", isPlaceholder ? 0 : iconNumber);
+    // A downloaded icon that cannot be read gives way to the packaged one, and a download fetches it again.
     for (const std::string& path : {Files::getWritablePath() + name, "NewUi/" + name}) {
-        if (Files::exists(path)) return path;
+        if (Files::canRead(path, Files::kPictureLimit)) return path;
     }
     return "NewUi/songIcon/default.png";
 }

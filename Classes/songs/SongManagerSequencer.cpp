@@ -12,16 +12,19 @@
 
 namespace {
 
-/// A downloaded copy wins over the packaged one; empty when there is neither.
+constexpr std::int64_t kChartLimit = Files::kTextLimit;
+
+/// A downloaded copy wins over the packaged one; empty when neither can be read. One that cannot be read counts as
+/// missing, so the packaged copy serves, and a download of the song fetches it again.
 std::string chartPathOf(int id) {
     const std::string packaged = fmt::format("song/{}_all", id);
-    if (const std::string downloaded = Files::getWritablePath() + packaged; Files::exists(downloaded))
+    if (const std::string downloaded = Files::getWritablePath() + packaged; Files::canRead(downloaded, kChartLimit))
         return downloaded;
-    return Files::exists(packaged) ? packaged : "";
+    return Files::canRead(packaged, kChartLimit) ? packaged : "";
 }
 
 std::string readChart(const std::string& path) {
-    const std::string text = Files::read(path, Files::kTextLimit).value_or("");
+    const std::string text = Files::read(path, kChartLimit).value_or("");
     return GameInitManager::getInstance()->getIsSongDataEncrypted() ? decodeSavedValue(text) : text;
 }
 
