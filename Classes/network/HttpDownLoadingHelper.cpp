@@ -16,8 +16,8 @@
 namespace {
 
 constexpr char kAdConfigName[] = "aaad.json";
-/// The configuration is one switch.
-constexpr std::int64_t kMaxAdConfigSize = 4 << 10;
+/// A document like the others: the switch is read from the whole of it.
+constexpr std::int64_t kMaxAdConfigSize = Files::kTextLimit;
 constexpr std::size_t kExtensionLength = 4, kSongIdLength = 4;
 
 void startAwaitedPreview(int songId, const std::string& path) {

@@ -164,8 +164,15 @@ TEST_F(DownloadTest, TheAdConfigurationSetsTheSwitch) {
         Http::LocalReply reply;
         bool before, after, isPosted;
     };
+    // The switch may come after anything else that the document holds.
+    const auto padded = [](std::size_t bytes, std::string_view ad) {
+        const std::string start = R"({"notes":")", end = fmt::format(R"(","ad":{}}})", ad);
+        return start + std::string(bytes - start.size() - end.size(), ' ') + end;
+    };
     const Case cases[] = {
         {{200, R"({"ad":0})"}, true, false, true},
+        {{200, padded(Files::kTextLimit, "0")}, true, false, true},
+        {{200, padded(Files::kTextLimit + 1, "0")}, false, true, false},
         {{200, R"({"ad":"1"})"}, true, false, true},
         {{200, "[1]"}, false, false, false},
         {{200, "<html>"}, true, true, false},
@@ -174,7 +181,7 @@ TEST_F(DownloadTest, TheAdConfigurationSetsTheSwitch) {
     };
     events.follow({notice::kOnAdConfigDownloadOver});
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.reply.body);
+        SCOPED_TRACE(test.reply.body.substr(0, 32));
         EXPECT_FALSE(player().getAdCfgOn());
         Http::serveLocally(Addresses::get().contentServer, [&] { return test.reply; });
         player().adSwitch = test.before;
