@@ -74,7 +74,7 @@ std::string_view kindOf(mode_t mode) {
     if (S_ISFIFO(mode)) return "a pipe";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISSOCK(mode)) return "a socket";
-    return "no plain file";
+    return "something other than a file";
 }
 
 /// A file that stays as it is gives its line once; the lines remembered are bounded as the files looked for are.
