@@ -9,6 +9,8 @@
 #include "Runtime.h"
 #include "io/Store.h"
 #include "network/CloudText.h"
+#include "player/GameData.h"
+#include "songs/SongRecordManager.h"
 
 namespace {
 
@@ -35,6 +37,10 @@ Restore restore() {
     Settings settings;
     settings.dataDir = save.path();
     Runtime runtime(settings);
+    // The player's state and the catalogue are loaded long before a restore.
+    GameData::getInstance();
+    SongRecordManager::getInstance();
+    Store::commit();
     const std::string text = hostileText();
     const std::size_t keysBefore = Store::keys().size();
     const double time = millisecondsOf([&] {
