@@ -25,7 +25,7 @@ SavedState& progress() {
 }
 
 /// The digits of a key's start are its id, and the other characters its family.
-void applyFamilyItem(std::string_view key, std::string_view value) {
+void applyFamilyItem(std::string_view key, std::string_view value, SyncedProgress::UnknownItems& unknowns) {
     constexpr std::size_t kSignificantLength = 20;
     std::string family, digits;
     for (const char letter : key.substr(0, kSignificantLength)) {
@@ -35,21 +35,21 @@ void applyFamilyItem(std::string_view key, std::string_view value) {
     if (!kind) return;
     const int id = Text::toInt(digits);
     switch (*kind) {
-        case SyncedProgress::Family::record: return SyncedProgress::restoreRecord(id, value);
-        case SyncedProgress::Family::gun: return SyncedProgress::restoreGun(id, true);
+        case SyncedProgress::Family::record: return SyncedProgress::restoreRecord(id, value, unknowns);
+        case SyncedProgress::Family::gun: return SyncedProgress::restoreGun(id, true, unknowns);
         case SyncedProgress::Family::skin: return SyncedProgress::restoreSkin(id, GameData::kSkinOwned);
         // Themes follow the skins, so that a restore gives back every bought look; readers that predate them skip them.
         case SyncedProgress::Family::theme: return SyncedProgress::restoreTheme(id, true);
     }
 }
 
-void applyItem(std::string_view key, std::string_view value) {
+void applyItem(std::string_view key, std::string_view value, SyncedProgress::UnknownItems& unknowns) {
     if (const auto* item = std::ranges::find(kCheckpoints, key, &Checkpoint::key); item != std::end(kCheckpoints)) {
         if (const auto number = SyncedProgress::readNumber(value)) (progress().*item->set)(*number);
     } else if (key == SyncedProgress::kCoinsKey) {
         SyncedProgress::restoreCoins(value);
     } else {
-        applyFamilyItem(key, value);
+        applyFamilyItem(key, value, unknowns);
     }
 }
 
@@ -68,7 +68,9 @@ std::string CloudText::write() {
 }
 
 void CloudText::apply(std::string_view text) {
+    SyncedProgress::UnknownItems unknowns;
     for (const std::string& item : GameData::split(text, "*")) {
-        if (const auto parts = GameData::split(item, ":"); parts.size() == 2) applyItem(parts[0], parts[1]);
+        if (const auto parts = GameData::split(item, ":"); parts.size() == 2) applyItem(parts[0], parts[1], unknowns);
     }
+    unknowns.report("CloudText::apply");
 }

@@ -8,7 +8,8 @@ namespace CloudText {
 
 std::string write();
 
-/// Skips malformed and unknown items, and takes away nothing that the text does not mention.
+/// Skips malformed and unknown items, and takes away nothing that the text does not mention. Songs and guns that the
+/// catalogue lacks are kept under their keys, up to SyncedProgress::UnknownItems::kMostKept of them.
 void apply(std::string_view text);
 
 }  // namespace CloudText

@@ -4,6 +4,7 @@
 
 #include "app/Names.h"
 #include "app/SavedValue.h"
+#include "core/Log.h"
 #include "core/Text.h"
 #include "player/GameData.h"
 #include "songs/GunModel.h"
@@ -116,6 +117,22 @@ bool isKnown(const Item& item) {
     return false;
 }
 
+bool UnknownItems::admit(const Item& item) {
+    if (isKnown(item) || mKept.contains({item.family, item.id})) return true;
+    if (std::ssize(mKept) < kMostKept) {
+        mKept.emplace(item.family, item.id);
+        return true;
+    }
+    ++(item.family == Family::gun ? mLeftOutGuns : mLeftOutRecords);
+    return false;
+}
+
+void UnknownItems::report(std::string_view restore) const {
+    if (mLeftOutRecords == 0 && mLeftOutGuns == 0) return;
+    Log::warn("{} left out {} song records and {} guns that the catalogue lacks: a restore keeps {} such items at most",
+              restore, mLeftOutRecords, mLeftOutGuns, kMostKept);
+}
+
 void restoreCoins(std::string_view encoded) {
     const auto coins = readNumber(decodeSavedValue(encoded));
     if (!coins) return;
@@ -123,13 +140,14 @@ void restoreCoins(std::string_view encoded) {
     postNotification(notice::kGoldUp);
 }
 
-void restoreRecord(int songId, std::string_view text) {
-    if (!isRecordText(text)) return;
+void restoreRecord(int songId, std::string_view text, UnknownItems& unknowns) {
+    if (!isRecordText(text) || !unknowns.admit({Family::record, songId})) return;
     if (SongRecordModel* record = SongRecordManager::getInstance()->getRecord(songId)) record->applyText(text);
     player().setStringForKey(keyOf(kRecordFamily, songId), text);
 }
 
-void restoreGun(int gunId, bool isOwned) {
+void restoreGun(int gunId, bool isOwned, UnknownItems& unknowns) {
+    if (!unknowns.admit({Family::gun, gunId})) return;
     if (GunModel* gun = SongManager::getInstance()->findGun(gunId); gun && isOwned) gun->setGunType(kGunOwned);
     player().setBoolForKey(keyOf(kGunFamily, gunId), isOwned);
 }

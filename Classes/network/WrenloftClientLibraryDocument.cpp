@@ -48,12 +48,12 @@ bool isTrue(const Json::Value& value) {
     return value.asBool() || value.asString() == "true";
 }
 
-void applyItem(const SyncedProgress::Item& item, const Json::Value& value) {
+void applyItem(const SyncedProgress::Item& item, const Json::Value& value, SyncedProgress::UnknownItems& unknowns) {
     switch (item.family) {
         case SyncedProgress::Family::record:
-            if (value.isString()) SyncedProgress::restoreRecord(item.id, value.asString());
+            if (value.isString()) SyncedProgress::restoreRecord(item.id, value.asString(), unknowns);
             return;
-        case SyncedProgress::Family::gun: return SyncedProgress::restoreGun(item.id, isTrue(value));
+        case SyncedProgress::Family::gun: return SyncedProgress::restoreGun(item.id, isTrue(value), unknowns);
         case SyncedProgress::Family::skin:
             return SyncedProgress::restoreSkin(item.id, value.asInt(Text::toInt(value.asString())));
         case SyncedProgress::Family::theme: return SyncedProgress::restoreTheme(item.id, isTrue(value));
@@ -62,10 +62,14 @@ void applyItem(const SyncedProgress::Item& item, const Json::Value& value) {
 
 /// The document carries the progress and nothing else of the save: any other member would set a key that the service
 /// has no say in, such as a counter, a date or a setting.
-void applyProperty(WrenloftClientLibrary& client, const std::string& name, const Json::Value& value) {
+void applyProperty(WrenloftClientLibrary& client, const std::string& name, const Json::Value& value,
+                   SyncedProgress::UnknownItems& unknowns) {
     if (const auto item = SyncedProgress::itemOf(name)) {
-        // An id that this game has never heard of would only leave a key of nothing in the save.
-        if (SyncedProgress::isKnown(*item)) applyItem(*item, value);
+        // A song that the catalogue lacks may come with a later song list, and its record is kept for then. Guns,
+        // skins and themes come with the game: one that it has never heard of would only leave a key of nothing.
+        if (item->family == SyncedProgress::Family::record || SyncedProgress::isKnown(*item)) {
+            applyItem(*item, value, unknowns);
+        }
     } else if (name == SyncedProgress::kCoinsKey) {
         if (value.isString()) SyncedProgress::restoreCoins(value.asString());
     } else if (name == kGotRewardProperty) {
@@ -107,10 +111,12 @@ void WrenloftClientLibrary::parseGameDataJSONString(const std::optional<std::str
     for (const char* name : {"userName", "avatarData"}) {
         if (document[name].isString()) logStep(fmt::format("{}={}", name, document[name].asString()));
     }
+    SyncedProgress::UnknownItems unknowns;
     for (const auto& [name, value] : document["properties"].members()) {
         logStep("name=" + name);
-        applyProperty(*this, name, value);
+        applyProperty(*this, name, value, unknowns);
     }
+    unknowns.report("login-sequence WrenloftClientLibrary::parseGameDataJSONString");
     postNotification(notice::kNotificationDownloadGameData);
     postNotification(notice::kSettingLayerUpdateCountry);
     postNotification(notice::kSettingLayerUpdateProfile);

@@ -7,6 +7,7 @@
 #include "io/SaveFile.h"
 #include "network/AccountExports.h"
 #include "network/CloudText.h"
+#include "network/SyncedProgress.h"
 #include "settings/ExitDialog.h"
 #include "songs/GunModel.h"
 #include "songs/SongManager.h"
@@ -271,7 +272,7 @@ TEST_F(AccountTest, ALoginSetsNoKeyOfTheSaveBeyondTheProgressItCarries) {
         R"("key_sdk_login_got_reward":"false","gunUnlock3_Try":true,"gunUnlock3_Time":"99999","mUserId":"eve",)"
         R"("xsong_record_2003":"1;","song_record_02003":"1;","song_record_-3":"1;","Theme03":true,)"
         R"("mCurSkinType_+5":0,"mCurSkinType_5x":0,"golds_sec ":"OTk5OTk5","GOLDS_SEC":"OTk5OTk5",)"
-        R"("gunUnlock999":true,"song_record_2147483647":"1;42;"}})");
+        R"("gunUnlock999":true}})");
     EXPECT_EQ(wholeSave(), before);
 }
 
@@ -357,6 +358,70 @@ TEST_F(AccountTest, EachMemberFollowsTheRuleOfItsName) {
     EXPECT_TRUE(account().isGotLoginReward());
     EXPECT_THAT(events.take(), ElementsAre("gold_up", "update_other_data", "notification_downloadGameData",
                                            "SettingLayer_update_country", "SettingLayer_update_profile"));
+}
+
+int countStored(const Texts& keys) {
+    return static_cast<int>(std::ranges::count_if(keys, [](const std::string& key) { return Store::has(key); }));
+}
+
+int countInLog(const std::string& text) {
+    const std::string log = readLog();
+    int count = 0;
+    for (std::size_t at = log.find(text); at != log.npos; at = log.find(text, at + 1)) ++count;
+    return count;
+}
+
+/// A text may name more songs and guns than the catalogue has: a thousand of them are kept for a later catalogue,
+/// the rest are told in one line, and every item of the catalogue still applies.
+TEST_F(AccountTest, EachRestoreKeepsAThousandItemsThatTheCatalogueLacksAndAllThatItHas) {
+    const auto& songs = SongRecordManager::getInstance()->getRecords();
+    const auto& guns = SongManager::getInstance()->getGunList();
+    const auto knownRecords = [&](auto item) {
+        std::string items;
+        for (const SongRecordModel* record : songs) items += item(fmt::format("song_record_{}", record->getID()));
+        return items;
+    };
+    const auto expectKnownApplied = [&](int bestScore) {
+        for (const SongRecordModel* record : songs) EXPECT_EQ(record->getBestScore(), bestScore) << record->getID();
+    };
+
+    // The document: records of 1200 songs that the catalogue lacks, then one of every song that it has. Its guns
+    // that the catalogue lacks are refused and count for nothing.
+    Texts unknown;
+    std::string document = R"("gunUnlock999":true,"mCurSkinType_30":0,)";
+    for (int song = 5000; song < 6200; ++song) {
+        unknown.push_back(fmt::format("song_record_{}", song));
+        document += fmt::format(R"("{}":"1;5230;",)", unknown.back());
+    }
+    document += knownRecords([](const std::string& key) { return fmt::format(R"("{}":"1;777;",)", key); });
+    apply(document + R"("golds_sec":"MTIw")");
+    EXPECT_EQ(countStored(unknown), SyncedProgress::UnknownItems::kMostKept);
+    EXPECT_TRUE(Store::has(unknown[999]) && !Store::has(unknown[1000])) << "the first ones are kept";
+    EXPECT_FALSE(Store::has("gunUnlock999") || Store::has("mCurSkinType_30"));
+    expectKnownApplied(777);
+    EXPECT_EQ(countInLog("left out 200 song records and 0 guns"), 1);
+
+    // The cloud text: songs and guns that the catalogue lacks by turns, then every song and gun that it has.
+    for (const std::string& key : unknown) Store::remove(key);
+    unknown.clear();
+    std::string text;
+    for (int item = 0; item < 600; ++item) {
+        unknown.push_back(fmt::format("song_record_{}", 7000 + item));
+        text += unknown.back() + ":1;5230;*";
+        unknown.push_back(fmt::format("gunUnlock{}", 1000 + item));
+        text += unknown.back() + ":true*";
+    }
+    text += knownRecords([](const std::string& key) { return key + ":1;888;*"; });
+    for (const GunModel* gun : guns) text += fmt::format("gunUnlock{}:true*", gun->getGunId());
+    player().setCurGun(2);
+    CloudText::apply(text);
+    EXPECT_EQ(countStored(unknown), SyncedProgress::UnknownItems::kMostKept);
+    EXPECT_EQ(countInLog("left out 100 song records and 100 guns"), 1);
+    EXPECT_EQ(countInLog("left out"), 2) << "one line for each restore";
+
+    expectKnownApplied(888);
+    for (const GunModel* gun : guns) EXPECT_EQ(gun->getGunType(), 0) << gun->getGunId();
+    EXPECT_EQ(player().getCurGun(), 2) << "no gun that the catalogue lacks stands in for the first";
 }
 
 }  // namespace
