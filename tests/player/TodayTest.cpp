@@ -41,11 +41,11 @@ struct Device {
     int spentOn = -1;
     std::int64_t spentSet = 0;
 
-    /// Up since an hour before a local time, written YYYY-MM-DD HH:MM, in `zone`.
+    /// Up since an hour before a local time, written YYYY-MM-DD HH:MM, in `zone`, on a start after the save's first.
     static Device at(const std::string& zone, const std::string& local) {
         useZone(zone);
         const std::int64_t time = localTime(local);
-        return {zone, time, 0, 0, time - kHour};
+        return {zone, time, 0, 1, time - kHour};
     }
     void pass(std::int64_t seconds) { time += seconds; }
     /// On to the next HH:MM of local time, within a day.
@@ -102,7 +102,17 @@ protected:
     std::unique_ptr<TemporaryFolder> newSave() const {
         auto folder = std::make_unique<TemporaryFolder>();
         playSession(
-            *folder, [](Driver&) { Store::setInt("mCurDay", 100); }, settings());
+            *folder,
+            [](Driver&) {
+                // Before the days of every story.
+                Driver::setDate("2026-01-05");
+                Store::setInt("mCurDay", 100);
+                LevelWordsManager& words = *LevelWordsManager::getInstance();
+                while (!words.isCompelete()) words.addProgress();
+                words.saveGetReward();
+                GameData::getInstance()->setBigWinUseGoldCount(3);
+            },
+            settings());
         return folder;
     }
 
@@ -164,7 +174,8 @@ protected:
     }
 
     /// A launch that expects a new day exactly when the clock shows a date not had before.
-    void launch(const TemporaryFolder& save, Device& device, std::set<std::string>& had, const std::string& what) const {
+    void launch(const TemporaryFolder& save, Device& device, std::set<std::string>& had,
+                const std::string& what) const {
         launch(save, device, had.insert(device.date()).second, what);
     }
 
@@ -209,11 +220,16 @@ TEST_F(TodayTest, TravelMovesMidnightToTheNewZone) {
         const char* from;
         const char* to;
         int hours, daysAfter;
-    } flights[] = {{"Pacific/Kiritimati", "Pacific/Pago_Pago", 6, 14}, {"Pacific/Auckland", "Pacific/Honolulu", 9, 14},
-                   {"Pacific/Pago_Pago", "Pacific/Kiritimati", 6, 4},  {"Pacific/Honolulu", "Pacific/Auckland", 9, 4},
-                   {"America/New_York", "Asia/Shanghai", 13, 4},       {"Asia/Shanghai", "America/New_York", 13, 4},
-                   {"Europe/Berlin", "America/Los_Angeles", 11, 4},    {"America/Los_Angeles", "Europe/Berlin", 10, 4},
-                   {"Europe/London", "Asia/Tokyo", 12, 4},             {"Asia/Tokyo", "Europe/London", 12, 4}};
+    } flights[] = {{"Pacific/Kiritimati", "Pacific/Pago_Pago", 6, 14},
+                   {"Pacific/Auckland", "Pacific/Honolulu", 9, 14},
+                   {"Pacific/Pago_Pago", "Pacific/Kiritimati", 6, 4},
+                   {"Pacific/Honolulu", "Pacific/Auckland", 9, 4},
+                   {"America/New_York", "Asia/Shanghai", 13, 4},
+                   {"Asia/Shanghai", "America/New_York", 13, 4},
+                   {"Europe/Berlin", "America/Los_Angeles", 11, 4},
+                   {"America/Los_Angeles", "Europe/Berlin", 10, 4},
+                   {"Europe/London", "Asia/Tokyo", 12, 4},
+                   {"Asia/Tokyo", "Europe/London", 12, 4}};
     for (const auto& flight : flights) {
         const auto save = newSave();
         Device device = Device::at(flight.from, "2026-06-10 00:05");
@@ -256,7 +272,8 @@ TEST_F(TodayTest, AClockSetRightGivesTheRealDay) {
         {"a day behind", "2026-06-11 08:00", -kDay, false, true},
         {"eight hours fast", "2026-06-11 09:00", 8 * kHour, true, false},
         {"eight hours fast in the evening", "2026-06-11 20:00", 8 * kHour, true, false},
-        {"five minutes fast at 23:57", "2026-06-11 23:57", 5 * kMinute + 30, true, false},
+        // The grant at 23:57 stands for 11 June, which the clock set right shows then.
+        {"five minutes fast at 23:57", "2026-06-11 23:57", 5 * kMinute + 30, true, true},
         {"eight hours slow", "2026-06-11 10:00", -8 * kHour, true, false},
     };
     for (const char* zone : kZones) {
@@ -329,28 +346,41 @@ TEST_F(TodayTest, ANewDeviceAt2000HasTheRealDayOnceItsClockIsSet) {
     }
 }
 
-// The clock or the zone toggled between two dates, with a restart of the device or of the game between launches: each
-// date comes once, and the real days after still turn at midnight.
+// After a launch on the real day, the clock or the zone toggled between two dates, with a restart of the device or of
+// the game between launches: each date comes once, and the real days after still turn at midnight. A day forward in
+// the running device sets its clock right, so the grant of the real day stands for the next date.
 TEST_F(TodayTest, TogglesAcrossRestartsGiveEachDateOnce) {
     const struct {
         const char* name;
         const char* zones[2];
         std::int64_t sets[2];
-        bool reboot;
+        bool reboot, secondNew;
     } toggles[] = {
-        {"the clock a day forward and back, rebooted", {"Europe/Berlin", "Europe/Berlin"}, {kDay, 0}, true},
-        {"the clock a day back and forward, rebooted", {"Europe/Berlin", "Europe/Berlin"}, {-kDay, 0}, true},
-        {"the clock a day forward and back, restarted", {"America/New_York", "America/New_York"}, {kDay, 0}, false},
-        {"the zone over the date line and back, rebooted", {"Pacific/Kiritimati", "Pacific/Pago_Pago"}, {0, 0}, true},
-        {"the zone over the date line and back, restarted", {"Pacific/Kiritimati", "Pacific/Pago_Pago"}, {0, 0}, false},
+        {"the clock a day forward and back, rebooted", {"Europe/Berlin", "Europe/Berlin"}, {0, kDay}, true, true},
+        {"the clock a day back and forward, rebooted", {"Europe/Berlin", "Europe/Berlin"}, {0, -kDay}, true, true},
+        {"the clock a day forward and back, restarted",
+         {"America/New_York", "America/New_York"},
+         {0, kDay},
+         false,
+         false},
+        {"the zone over the date line and back, rebooted",
+         {"Pacific/Pago_Pago", "Pacific/Kiritimati"},
+         {0, 0},
+         true,
+         true},
+        {"the zone over the date line and back, restarted",
+         {"Pacific/Pago_Pago", "Pacific/Kiritimati"},
+         {0, 0},
+         false,
+         true},
     };
     for (const auto& toggle : toggles) {
         const auto save = newSave();
-        Device device = Device::at(toggle.zones[1], "2026-06-10 12:00");
+        Device device = Device::at(toggle.zones[0], "2026-06-10 12:00");
         device.reboot(0, 0);
         std::set<std::string> had;
         for (int launchCount = 0; launchCount < 20; ++launchCount) {
-            const int side = launchCount % 2 == 0 ? 0 : 1;
+            const int side = launchCount % 2;
             if (toggle.reboot) {
                 device.reboot(kMinute, toggle.sets[side]);
             } else {
@@ -358,9 +388,10 @@ TEST_F(TodayTest, TogglesAcrossRestartsGiveEachDateOnce) {
                 device.set = toggle.sets[side];
             }
             device.zone = toggle.zones[side];
-            launch(*save, device, had, toggle.name);
+            const bool isNew = had.insert(device.date()).second;
+            launch(*save, device, launchCount == 1 ? toggle.secondNew : isNew, toggle.name);
         }
-        device.zone = toggle.zones[1];
+        device.zone = toggle.zones[0];
         device.set = 0;
         for (int day = 0; day < 3; ++day) {
             device.until(23, 55);
