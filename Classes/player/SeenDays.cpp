@@ -95,9 +95,10 @@ void DaysGranted::remove(int day) {
 }
 
 std::string formatDaysGranted(const DaysGranted& days) {
-    std::string text = fmt::format("{} {:.3f} {} {:d} {:.3f} {} {:d} {}", days.at.boot.empty() ? "-" : days.at.boot,
-                                   days.at.seconds, days.clock, days.setRight, days.grantAt.value_or(-1), days.grantDay,
-                                   days.grantOnReference, days.lastLook);
+    std::string text =
+        fmt::format("{} {:.3f} {} {:d} {:.3f} {} {:d} {:d} {}", days.at.boot.empty() ? "-" : days.at.boot,
+                    days.at.seconds, days.clock, days.setRight, days.markAt.value_or(-1), days.markDay,
+                    days.markOnReference, days.markIsGrant, days.lastLook);
     for (const auto& [first, last] : days.runs) text += fmt::format(" {}-{}", first, last);
     return text;
 }
@@ -109,22 +110,24 @@ std::optional<DaysGranted> parseDaysGranted(std::string_view text) {
     if (space == 0 || space == std::string_view::npos) return std::nullopt;
     if (text.substr(0, space) != "-") days.at.boot = std::string(text.substr(0, space));
     text.remove_prefix(space + 1);
-    int setRight = 0, onReference = 0;
-    double grantAt = 0;
-    std::int64_t grantDay = 0, lastLook = 0;
+    int setRight = 0, onReference = 0, isGrant = 0;
+    double markAt = 0;
+    std::int64_t markDay = 0, lastLook = 0;
     if (!readWord(text, days.at.seconds) || !readWord(text, days.clock) || !readWord(text, setRight) ||
-        !readWord(text, grantAt) || !readWord(text, grantDay) || !readWord(text, onReference) ||
-        !readWord(text, lastLook)) {
+        !readWord(text, markAt) || !readWord(text, markDay) || !readWord(text, onReference) ||
+        !readWord(text, isGrant) || !readWord(text, lastLook)) {
         return std::nullopt;
     }
-    if (!(days.at.seconds >= 0) || setRight < 0 || setRight > 1 || onReference < 0 || onReference > 1 ||
-        !isDay(grantDay) || !isDay(lastLook) || !(grantAt >= -1)) {
+    const auto isFlag = [](int flag) { return flag == 0 || flag == 1; };
+    if (!(days.at.seconds >= 0) || !isFlag(setRight) || !isFlag(onReference) || !isFlag(isGrant) || !isDay(markDay) ||
+        !isDay(lastLook) || !(markAt >= -1)) {
         return std::nullopt;
     }
     days.setRight = setRight == 1;
-    days.grantAt = grantAt >= 0 ? std::optional(grantAt) : std::nullopt;
-    days.grantDay = static_cast<int>(grantDay);
-    days.grantOnReference = onReference == 1;
+    days.markAt = markAt >= 0 ? std::optional(markAt) : std::nullopt;
+    days.markDay = static_cast<int>(markDay);
+    days.markOnReference = onReference == 1;
+    days.markIsGrant = isGrant == 1;
     days.lastLook = static_cast<int>(lastLook);
     while (!text.empty()) {
         const std::size_t dash = text.find('-');
@@ -153,10 +156,11 @@ DaysGranted daysFromEarlier(int granted, std::string_view record) {
         const auto [clock, markedAt, day, before, flags] = numbers;
         days.at = *at;
         days.clock = clock;
-        if ((flags & kMarked) != 0 && (flags & kHadOnly) == 0) {
-            days.grantAt = static_cast<double>(markedAt);
-            days.grantDay = granted;
-            days.grantOnReference = true;
+        if ((flags & kMarked) != 0) {
+            days.markAt = static_cast<double>(markedAt);
+            days.markDay = granted;
+            days.markOnReference = true;
+            days.markIsGrant = (flags & kHadOnly) == 0;
         }
     }
     return days;
@@ -168,30 +172,32 @@ DayTurn turnDay(DaysGranted days, int firstDay, const DayLook& look) {
     const int today = look.day();
     const double now = look.at.seconds;
     const std::optional<double> elapsed = Clock::realElapsed(days.at, look.at);
-    bool onReference = false, vouched = false;
+    bool onReference = false;
     if (!elapsed) {
         // The first look of this start of the device: its reference, which nothing vouches for yet.
         days.at = look.at;
         days.clock = look.clock;
         days.setRight = false;
-        days.grantAt.reset();
-        onReference = true;
+        days.markAt = now;
+        days.markDay = today;
+        days.markOnReference = onReference = true;
+        days.markIsGrant = false;
     } else {
         const double step = static_cast<double>(look.clock - days.clock) - *elapsed;
-        onReference = vouched = std::abs(step) <= kStepTolerance;
+        onReference = std::abs(step) <= kStepTolerance;
         if (!onReference && !days.setRight && std::abs(step) <= kSetRightAtMost) {
             // Set right: the start's last grant stands for its date on this clock, unless that date is had.
-            if (days.grantAt) {
-                const int corrected = dayOf(look.clock - std::llround(now - *days.grantAt) + look.offset);
+            if (days.markAt && days.markIsGrant) {
+                const int corrected = dayOf(look.clock - std::llround(now - *days.markAt) + look.offset);
                 const bool moves =
-                    corrected != days.grantDay && !days.has(corrected) && corrected >= days.lastLook - kBackAtMost;
+                    corrected != days.markDay && !days.has(corrected) && corrected >= days.lastLook - kBackAtMost;
                 if (moves) {
-                    days.remove(days.grantDay);
+                    days.remove(days.markDay);
                     days.add(corrected);
-                    days.grantDay = corrected;
+                    days.markDay = corrected;
                     firstDay = std::min(firstDay, corrected);
                 }
-                days.grantOnReference = moves || corrected == days.grantDay;
+                days.markOnReference = moves || corrected == days.markDay;
             }
             days.at = look.at;
             days.clock = look.clock;
@@ -199,24 +205,26 @@ DayTurn turnDay(DaysGranted days, int firstDay, const DayLook& look) {
             onReference = true;
         }
     }
-    const bool soonAfterGrant = days.grantAt && now - *days.grantAt < kGrantEvery;
+    const bool soon = days.markAt && now - *days.markAt < kGrantEvery;
     const bool withinBounds = days.lastLook == kNoDaySeen || today > days.lastLook ||
                               ((firstDay == kNoDaySeen || today >= firstDay) && today >= days.lastLook - kBackAtMost);
     bool isNew = false;
     if (days.has(today)) {
         isNew = false;
-    } else if (soonAfterGrant) {
-        isNew = onReference && days.grantOnReference;
+    } else if (!elapsed) {
+        isNew = withinBounds;
     } else {
-        // Real time vouches for a look on the reference, or for one 20 hours after a grant of this start.
-        isNew = vouched || days.grantAt || withinBounds;
+        // Real time vouches for a look 20 hours after the start's last grant or first look, and for one on the
+        // reference soon after either that was on it too.
+        isNew = !soon || (onReference && days.markOnReference);
     }
     days.lastLook = today;
     if (isNew) {
         days.add(today);
-        days.grantAt = now;
-        days.grantDay = today;
-        days.grantOnReference = onReference;
+        days.markAt = now;
+        days.markDay = today;
+        days.markOnReference = onReference;
+        days.markIsGrant = true;
         firstDay = firstDay == kNoDaySeen ? today : std::min(firstDay, today);
     }
     return {isNew, std::move(days), firstDay};

@@ -61,17 +61,19 @@ struct DaysGranted {
     Clock::BootTime at;
     std::int64_t clock = 0;
     bool setRight = false;
-    /// The start's last grant: its moment on the start clock, its date, and whether it was on the reference.
-    std::optional<double> grantAt;
-    int grantDay = kNoDaySeen;
-    bool grantOnReference = false;
+    /// The start's last grant, or its first look until one: its moment on the start clock, its date, and whether it
+    /// was on the reference.
+    std::optional<double> markAt;
+    int markDay = kNoDaySeen;
+    bool markOnReference = false;
+    bool markIsGrant = false;
 
     bool has(int day) const;
     void add(int day);
     void remove(int day);
 };
-/// As the save keeps it: "BOOT SECONDS CLOCK SETRIGHT GRANTAT GRANTDAY ONREFERENCE LASTLOOK FIRST-LAST ...", BOOT "-"
-/// for none and GRANTAT -1 for no grant. Damaged or overlong text is nothing granted.
+/// As the save keeps it: "BOOT SECONDS CLOCK SETRIGHT MARKAT MARKDAY ONREFERENCE GRANTED LASTLOOK FIRST-LAST ...", BOOT
+/// "-" for none and MARKAT -1 for no mark. Damaged or overlong text is no record.
 std::string formatDaysGranted(const DaysGranted& days);
 std::optional<DaysGranted> parseDaysGranted(std::string_view text);
 

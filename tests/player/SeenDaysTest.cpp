@@ -38,7 +38,7 @@ void expectStory(const Story& story) {
         EXPECT_EQ(turn.isNew, look.isNew) << story.name << ", look " << index + 1;
         firstDay = turn.firstDay;
         const std::optional<DaysGranted> read = parseDaysGranted(formatDaysGranted(turn.days));
-        ASSERT_TRUE(read) << story.name << ", look " << index + 1;
+        ASSERT_TRUE(read) << story.name << ", look " << index + 1 << ": " << formatDaysGranted(turn.days);
         days = *read;
     }
 }
@@ -195,11 +195,11 @@ TEST(SeenDaysTest, ARestartTrustsTheClock) {
           {2 * kHour, -2 * kDay, false, 0, "b2"},
           {3 * kHour, 0, false, 0, "b2"},
           {24 * kHour + 5 * kMinute, 0, true, 0, "b2"}}},
-        // Forward brings a date early; then a day forward sets the clock right, the date early standing for its own.
+        // Three days forward is no setting right, and a day forward is: its date comes at once.
         {"the date set forward after a start that had its day",
          {{kHour},
-          {2 * kHour, 3 * kDay, true},
-          {3 * kHour, kDay},
+          {2 * kHour, 3 * kDay},
+          {3 * kHour, kDay, true},
           {24 * kHour + 5 * kMinute},
           {48 * kHour + 5 * kMinute, 0, true}},
          kToday},
@@ -252,20 +252,20 @@ TEST(SeenDaysTest, OnlyAWholeTextIsRead) {
     kept.add(kToday + 1);
     kept.at = {"b1", 1000.5};
     kept.clock = kMidnight;
-    kept.grantAt = 900.25;
-    kept.grantDay = kToday;
-    kept.grantOnReference = kept.setRight = true;
+    kept.markAt = 900.25;
+    kept.markDay = kToday;
+    kept.markOnReference = kept.markIsGrant = kept.setRight = true;
     const auto read = parseDaysGranted(formatDaysGranted(kept));
     ASSERT_TRUE(read);
     EXPECT_EQ(formatDaysGranted(*read), formatDaysGranted(kept));
     EXPECT_EQ(read->runs, (std::vector<std::pair<int, int>>{{kToday - 10, kToday - 9}, {kToday, kToday + 1}}));
     EXPECT_TRUE(read->has(kToday + 1) && !read->has(kToday - 8));
-    EXPECT_EQ(read->grantAt, 900.25);
+    EXPECT_EQ(read->markAt, 900.25);
     for (const std::string& text :
-         {std::string(), std::string("b1"), std::string("b1 1000 1 0 -1 0 0"), std::string("b1 1000 1 2 -1 0 0 0"),
-          std::string("b1 1000 1 0 -1 0 0 0 5-4"), std::string("b1 1000 1 0 -1 0 0 0 4-6 6-8"),
-          std::string("b1 1000 1 0 -1 0 0 0 4"), std::string("b1 1000 1 0 -1 0 0 0 x-4"),
-          "b1 1000 1 0 -1 0 0 0 1-" + std::string(3000, '9')}) {
+         {std::string(), std::string("b1"), std::string("b1 1000 1 0 -1 0 0 0"), std::string("b1 1000 1 2 -1 0 0 0 0"),
+          std::string("b1 1000 1 0 -1 0 0 0 0 5-4"), std::string("b1 1000 1 0 -1 0 0 0 0 4-6 6-8"),
+          std::string("b1 1000 1 0 -1 0 0 0 0 4"), std::string("b1 1000 1 0 -1 0 0 0 0 x-4"),
+          "b1 1000 1 0 -1 0 0 0 0 1-" + std::string(3000, '9')}) {
         EXPECT_FALSE(parseDaysGranted(text)) << text;
     }
 }
@@ -276,11 +276,11 @@ TEST(SeenDaysTest, AnEarlierRecordCarriesOver) {
         daysFromEarlier(kToday, fmt::format("b1 1000.500 {} 5000 {} {} 3", kMidnight, kToday, kToday - 1));
     EXPECT_TRUE(days.has(kToday) && !days.has(kToday - 1));
     EXPECT_EQ(days.at.boot, "b1");
-    EXPECT_EQ(days.grantAt, 5000);
+    EXPECT_EQ(days.markAt, 5000);
     // The same start goes on: the next midnight turns the day, a clock set back to the day had brings nothing.
     expectStory({"carried over", {{12 * kHour, -kDay}, {24 * kHour + 5 * kMinute, 0, true}}, kToday});
     EXPECT_FALSE(daysFromEarlier(kNoDaySeen, "b1 1000.500 1 2 3 4 1").has(kNoDaySeen));
-    EXPECT_FALSE(daysFromEarlier(kToday, "damaged").grantAt);
+    EXPECT_FALSE(daysFromEarlier(kToday, "damaged").markAt);
 }
 
 }  // namespace
