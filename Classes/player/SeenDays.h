@@ -1,19 +1,21 @@
 // What today is, for every once-a-day feature: the clock's local date, in the time zone and daylight saving in force
-// at each look. Days count from 1 January 1970. Each feature keeps the dates that it granted, and grants a date when:
-//  1. The clock is believable: one before 2023, as a new device's or a flat battery's, is no look at all.
-//  2. The date was never granted. So a date toggled back and forth, or lived again after a flight west, gives
-//     nothing twice, and a clock once far ahead holds back nothing but the dates that it showed.
-//  3. Real time vouches for it, or it is not far back. Real time is the device's start clock, which counts the time
-//     that the device sleeps; the first look of each start of the device is the start's reference, and a look "on
-//     the reference" shows that clock moved on by real time, give or take five minutes. Any other look grants no
-//     date before the first that the save had, nor one more than four weeks before the last look's.
-//  4. Within 20 hours of real time after the start's last grant, it and this look are both on the reference. So a
-//     clock stepped against real time gives at most one new day in 20 hours, and an honest one turns at each local
-//     midnight wherever the player is, for the zone only names the date.
-// The start's first step of at most a day and a half sets its clock right (network time, a board that lost its
-// clock): the clock after it is the reference, and the start's last grant stands for its date on that clock where
-// that date was not granted, or keeps its own. Across a restart of the device no real time is known: a clock set
-// forward then only brings days early, and one set back may bring a date missed, within the bounds of 3.
+// at each look. Days count from 1 January 1970. Each feature keeps the dates that it granted, and a look grants its
+// date when all of these hold:
+//  1. The clock is believable: one before 2023, as on a new device or after a flat battery, is no look at all.
+//  2. The date was never granted. So a date toggled back and forth, or lived again after a flight west, gives nothing
+//     twice, and a clock once far ahead holds back no date but the ones that it showed.
+//  3. Real time vouches for it. Real time is the device's start clock, which counts the time that the device sleeps;
+//     the first look of each start is its reference, and a look is on the reference when its clock is that clock
+//     moved on by real time, give or take five minutes. Within 20 hours of real time after the start's last grant,
+//     or its first look, only a look on the reference grants, and only after one that was on it too. So an honest
+//     clock turns the day at each local midnight wherever the player is, for the zone only names the date, while a
+//     clock stepped against real time gives at most one new day in 20 hours.
+//  4. The first look of a start has no real time to go by: it grants no date before the first that the save had, nor
+//     one more than four weeks before the last look's. So across a restart of the device a clock set forward only
+//     brings days early, and one set back may bring a date missed, not far back.
+// The start's first step of at most a day and a half sets its clock right (network time, a hardware clock in local
+// time, a board that lost its clock): the clock after it is the reference, and the start's last grant stands for its
+// date on that clock, where that date was not granted.
 #pragma once
 
 #include <cstdint>
