@@ -172,7 +172,7 @@ DayTurn turnDay(DaysGranted days, int firstDay, const DayLook& look) {
     const int today = look.day();
     const double now = look.at.seconds;
     const std::optional<double> elapsed = Clock::realElapsed(days.at, look.at);
-    bool onReference = false;
+    bool onReference = false, setBackBeforeAGrant = false;
     if (!elapsed) {
         // The first look of this start of the device: its reference, which nothing vouches for yet.
         days.at = look.at;
@@ -199,6 +199,8 @@ DayTurn turnDay(DaysGranted days, int firstDay, const DayLook& look) {
                 }
                 days.markOnReference = moves || corrected == days.markDay;
             }
+            // A clock that was ahead shows a date before the one that the start found: that brings nothing early.
+            setBackBeforeAGrant = step < 0 && !days.markIsGrant;
             days.at = look.at;
             days.clock = look.clock;
             days.setRight = true;
@@ -209,7 +211,7 @@ DayTurn turnDay(DaysGranted days, int firstDay, const DayLook& look) {
     const bool withinBounds = days.lastLook == kNoDaySeen || today > days.lastLook ||
                               ((firstDay == kNoDaySeen || today >= firstDay) && today >= days.lastLook - kBackAtMost);
     bool isNew = false;
-    if (days.has(today)) {
+    if (days.has(today) || setBackBeforeAGrant) {
         isNew = false;
     } else if (!elapsed) {
         isNew = withinBounds;

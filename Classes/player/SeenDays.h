@@ -15,7 +15,7 @@
 //     brings days early, and one set back may bring a date missed, not far back.
 // The start's first step of at most a day and a half sets its clock right (network time, a hardware clock in local
 // time, a board that lost its clock): the clock after it is the reference, and the start's last grant stands for its
-// date on that clock, where that date was not granted.
+// date on that clock, where that date was not granted. A step back before the start granted anything brings nothing.
 #pragma once
 
 #include <cstdint>

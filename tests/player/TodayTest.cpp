@@ -179,6 +179,16 @@ protected:
         launch(save, device, had.insert(device.date()).second, what);
     }
 
+    /// Each of `nights`: a launch at 23:55 that finds the day had, and one at 00:05 that finds the next one new.
+    void overMidnights(const TemporaryFolder& save, Device& device, int nights, const std::string& what) const {
+        for (int night = 0; night < nights; ++night) {
+            device.until(23, 55);
+            launch(save, device, false, what);
+            device.until(0, 5);
+            launch(save, device, true, what);
+        }
+    }
+
     static void spendGoldAds(GameData& data) {
         for (int left = data.getShowGoldAdNum() - 1; left >= 0; --left) data.setShowGoldAdNum(left);
     }
@@ -337,12 +347,7 @@ TEST_F(TodayTest, ANewDeviceAt2000HasTheRealDayOnceItsClockIsSet) {
         device.pass(2 * kMinute);
         device.set = 0;
         launch(*save, device, true, name + ", set right");
-        for (int day = 0; day < 14; ++day) {
-            device.until(23, 55);
-            launch(*save, device, false, name);
-            device.until(0, 5);
-            launch(*save, device, true, name);
-        }
+        overMidnights(*save, device, 14, name);
     }
 }
 
@@ -446,12 +451,7 @@ TEST_F(TodayTest, AClockOnceAt2030LocksNoOneOut) {
         device.pass(kMinute);
         reboot ? device.reboot(kMinute, 0) : void(device.set = 0);
         launch(*save, device, false, name + ", back");
-        for (int day = 0; day < 7; ++day) {
-            device.until(23, 55);
-            launch(*save, device, false, name);
-            device.until(0, 5);
-            launch(*save, device, true, name);
-        }
+        overMidnights(*save, device, 7, name);
     }
 }
 
