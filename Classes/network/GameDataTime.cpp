@@ -32,17 +32,14 @@ bool GameData::readJson(const std::string& text) {
     const auto now = TimeService::readSeconds(text);
     if (now) {
         // Once a run: a player who stays up past midnight gets the new day at the next start. The day is the local
-        // date of the reply, as SeenDays.h grants it, so that setting the clock back and forth earns no sign-ins and a
-        // day once seen far ahead holds the next one back for a day at most.
+        // date of the reply, as SeenDays.h grants it, so that setting the clock back and forth earns no sign-ins.
         if (!std::exchange(mIsDaySet, true)) {
-            const int before = mLastDaySeen.get();
-            if (passDay(mLastDaySeen, mDayRecord, lookAtService(*now))) {
-                // A new day changes the day even on the day of the year last changed to, as after a day set back;
-                // a save from before the days were kept knows only the day of the year.
-                const int day = dayOfYear(mLastDaySeen.get());
-                before == kNoDaySeen ? setCurDay(day) : changeDay(day);
-            } else if (mLastDaySeen.get() < before) {
-                Log::warn("the time shows a day before the last one granted, which it now is, without a day change");
+            const DayLook look = lookAtService(*now);
+            if (const DayPass pass = passDay(mDaysGranted, mLastDaySeen.get(), mDayRecord.get(), look); pass.isNew) {
+                // A new day changes the day even on the day of the year last changed to, as after a flight west; the
+                // first that the save has keeps the rule of the day of the year.
+                const int day = dayOfYear(look.day());
+                pass.isFirst ? setCurDay(day) : changeDay(day);
             }
         }
         constexpr std::int64_t kMaxOffset = std::numeric_limits<int>::max();

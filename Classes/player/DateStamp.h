@@ -14,8 +14,9 @@ std::string today();
 /// True for an earlier day and for no stamp. A later day is not stale: setting the clock back earns nothing.
 bool isStale(std::string_view stamp);
 
-/// Whether today begins a new day for a feature that stamps its days: SeenDays.h decides, with `latest` and `record`
-/// keeping the days granted, and a new day writes today into `stamp`, which any other day leaves alone.
-bool passDay(Saved<std::string>& stamp, Saved<int>& latest, Saved<std::string>& record);
+/// Whether today begins a new day for a feature that stamps its days: SeenDays.h decides, with `days` keeping the dates
+/// granted (and `latest` and `record` what an earlier version kept), and a new day writes today into `stamp`, which
+/// any other day leaves alone.
+bool passDay(Saved<std::string>& stamp, Saved<std::string>& days, int latest, std::string_view record);
 
 }  // namespace DateStamp

@@ -297,13 +297,16 @@ private:
     Callback<> mInterstitialContinuation;
 
     bool mIsDaySet = false;
-    /// Days since 1970 of network time, as SeenDays.h keeps them: the last day granted, and its record. The keys of
-    /// the records are those of an earlier version's anchors, whose text no longer reads as a record.
+    /// The dates of network time granted, as SeenDays.h keeps them, and what an earlier version kept instead: the last
+    /// day granted and its record, which they take over.
+    Saved<std::string> mDaysGranted{"mDaysGranted", ""};
     Saved<int> mLastDaySeen{"mLastDaySeen", kNoDaySeen, kDaysSeen};
     Saved<std::string> mDayRecord{"mDayAnchor", ""};
     /// The same for each daily stamp of the slot machine: its opening with the shop and its count of coin spins.
+    Saved<std::string> mSlotMachinesDays{"refresh_slotmachines_days", ""};
     Saved<int> mSlotMachinesDaySeen{"refresh_slotmachines_day_seen", kNoDaySeen, kDaysSeen};
     Saved<std::string> mSlotMachinesDayRecord{"refresh_slotmachines_day_anchor", ""};
+    Saved<std::string> mBigWinDays{"refresh_bigwin_usegold_days", ""};
     Saved<int> mBigWinDaySeen{"refresh_bigwin_usegold_day_seen", kNoDaySeen, kDaysSeen};
     Saved<std::string> mBigWinDayRecord{"refresh_bigwin_usegold_day_anchor", ""};
     Saved<int> mOpenTime{"mOpenTime", 0};

@@ -3,8 +3,11 @@
 // a time and a moment that belong together.
 #include "player/GameData.h"
 
+#include <algorithm>
+
 #include "core/Clock.h"
 #include "player/PlayerTime.h"
+#include "player/SeenDays.h"
 
 namespace {
 
@@ -18,9 +21,10 @@ std::int64_t GameData::getPlayerTime() {
     const Clock::BootTime now = Clock::bootNow();
     if (!mPlayerTimeTaken) {
         // A save from before the player's time was kept held it as the device's time and how far the clock had been
-        // set back.
+        // set back. A clock from before the game was built sets no scale.
         const std::optional<PlayerTime> saved = parsePlayerTime(mPlayerTime.get());
-        mPlayerTimeTaken = saved.value_or(PlayerTime{device + mClockBehind.get(), now, device});
+        const std::int64_t first = std::max(device, kBelievableFrom);
+        mPlayerTimeTaken = saved.value_or(PlayerTime{first + mClockBehind.get(), now, first});
         mPlayerTimeStored = saved ? std::optional(saved->time) : std::nullopt;
     }
     const bool newStart = mPlayerTimeTaken->at.boot != now.boot;

@@ -92,11 +92,12 @@ bool GameData::isBannerAdLoaded() const {
 }
 
 void GameData::RefreshBigWinUseGoldCount() {
-    if (DateStamp::passDay(mRefreshBigWinUseGoldTime, mBigWinDaySeen, mBigWinDayRecord)) {
+    if (DateStamp::passDay(mRefreshBigWinUseGoldTime, mBigWinDays, mBigWinDaySeen.get(), mBigWinDayRecord.get())) {
         setBigWinUseGoldCount(0);
     }
 }
 
 bool GameData::passSlotMachinesDay() {
-    return DateStamp::passDay(mRefreshSlotMachines, mSlotMachinesDaySeen, mSlotMachinesDayRecord);
+    return DateStamp::passDay(mRefreshSlotMachines, mSlotMachinesDays, mSlotMachinesDaySeen.get(),
+                              mSlotMachinesDayRecord.get());
 }

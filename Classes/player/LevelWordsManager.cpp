@@ -17,6 +17,7 @@ constexpr char kDayKey[] = "LAST_STORE_WORDS_YDAY";
 // Days since 1970, as SeenDays.h keeps them.
 constexpr char kLatestDayKey[] = "LAST_STORE_WORDS_DAY_SEEN";
 constexpr char kDayRecordKey[] = "LAST_STORE_WORDS_DAY_ANCHOR";
+constexpr char kDaysKey[] = "LAST_STORE_WORDS_DAYS";
 constexpr char kWordKey[] = "LAST_STORE_WORDS";
 constexpr char kProgressKey[] = "LAST_STORE_WORDS_PROGRESS";
 constexpr char kRewardTakenKey[] = "LAST_STORE_REWARD_GET";
@@ -44,18 +45,18 @@ void LevelWordsManager::init() {
     GameData* data = GameData::getInstance();
     const DayLook look = lookAtClock();
     const int storedDay = data->getIntegerForKey(kDayKey, kNoDay);
-    Saved<int> latest{kLatestDayKey, kNoDay, {kNoDay, std::numeric_limits<int>::max()}};
-    Saved<std::string> record{kDayRecordKey, ""};
+    int latest = std::max(data->getIntegerForKey(kLatestDayKey, kNoDaySeen), kNoDaySeen);
+    Saved<std::string> days{kDaysKey, ""};
     // A save from before the days were counted knows only the day of the year.
-    if (latest.get() == kNoDay && storedDay == dayOfYear(look.day())) latest.set(look.day());
+    if (latest == kNoDaySeen && storedDay == dayOfYear(look.day())) latest = look.day();
     // A clock set back, or forth to a day that it showed before, keeps the word and its letters. Every new day has its
     // own word, even on the stored day of the year: a day granted without one would be a day lost.
-    if (!passDay(latest, record, look)) {
+    if (!passDay(days, latest, data->getStringForKey(kDayRecordKey), look).isNew) {
         setWord(data->getStringForKey(kWordKey));
         mProgress = std::max(data->getIntegerForKey(kProgressKey), 0);
         return;
     }
-    const int today = dayOfYear(latest.get());
+    const int today = dayOfYear(look.day());
     setWord(createWords(today));
     mProgress = 0;
     data->setIntegerForKey(kDayKey, today);

@@ -1,23 +1,21 @@
 // What today is, for every once-a-day feature: the clock's local date, in the time zone and daylight saving in force
-// at each look. Days count from 1 January 1970. Each feature keeps the last day that it granted, and a new day is a
-// date after it. Real time (Clock::bootNow, which counts the time that the device sleeps) only limits what a clock
-// that jumps can give:
-//  - The first look after the device starts trusts the clock and keeps it as the start's reference: that clock,
-//    moved on by real time, is the clock unstepped. A change of zone or of daylight saving moves no clock, so both go
-//    on together and the day turns at each local midnight wherever the player is.
-//  - A new day also needs the unstepped clock's local date to have passed the one of the last grant, or 20 hours of
-//    real time since that grant. So a clock set forward brings no day early, at most one day comes in 20 hours, and a
-//    date set back and forward again, or a flight west to a date already had, gives no day twice; while a clock set
-//    right after the start brings the real day, and the next at midnight.
-//  - A grant that came by the 20 hours alone stood for the day after its own, which the unstepped date must pass.
-//  - A clock set back after a grant that trusted it, as when a clock fast at the start is corrected, becomes the
-//    reference: that grant then stood for its day on the clock set right, or for the day after the one granted
-//    before it, whichever is later. So does a clock first set forward in a start that followed an earlier one, whose
-//    grant lies long past: a start that had only found its day had then gives the day that the clock now shows.
-//  - A date before the day granted becomes the day granted, without granting it, so that a day once seen far ahead
-//    holds nothing back for long.
-//  - Across a restart of the device no real time is known, and its first look trusts the clock: a later date is new
-//    at once, an earlier one becomes the day granted.
+// at each look. Days count from 1 January 1970. Each feature keeps the dates that it granted, and a look grants its
+// date when all of these hold:
+//  1. The clock is believable: one before 2023, as on a new device or after a flat battery, is no look at all.
+//  2. The date was never granted. So a date toggled back and forth, or lived again after a flight west, gives nothing
+//     twice, and a clock once far ahead holds back no date but the ones that it showed.
+//  3. Real time vouches for it. Real time is the device's start clock, which counts the time that the device sleeps;
+//     the first look of each start is its reference, and a look is on the reference when its clock is that clock
+//     moved on by real time, give or take five minutes. Within 20 hours of real time after the start's last grant,
+//     or its first look, only a look on the reference grants, and only after one that was on it too. So an honest
+//     clock turns the day at each local midnight wherever the player is, for the zone only names the date, while a
+//     clock stepped against real time gives at most one new day in 20 hours.
+//  4. The first look of a start has no real time to go by: it grants no date before the first that the save had, nor
+//     one more than four weeks before the last look's. So across a restart of the device a clock set forward only
+//     brings days early, and one set back may bring a date missed, not far back.
+// The start's first step of at most a day and a half sets its clock right (network time, a hardware clock in local
+// time, a board that lost its clock): the clock after it is the reference, and the start's last grant stands for its
+// date on that clock, where that date was not granted. A step back before the start granted anything brings nothing.
 #pragma once
 
 #include <cstdint>
@@ -25,13 +23,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Clock.h"
 #include "player/Saved.h"
 
-/// No day seen yet: every day comes after it.
+/// 1 January 2023: no build of the game is older, so a clock that shows an earlier time is wrong.
+inline constexpr std::int64_t kBelievableFrom = 1672531200;
+
+/// No day: every day comes after it.
 inline constexpr int kNoDaySeen = 0;
-/// What the stored day may hold.
+/// What a stored day may hold.
 inline constexpr SavedRange kDaysSeen{kNoDaySeen, std::numeric_limits<int>::max()};
 
 /// The day of a local time in seconds since 1970; 0 for any time before.
@@ -46,39 +48,55 @@ struct DayLook {
     std::int64_t clock = 0;
     std::int64_t offset = 0;
     int day() const { return dayOf(clock + offset); }
+    /// Whether the clock is one to believe at all.
+    bool believable() const;
 };
 /// The device's clock, now.
 DayLook lookAtClock();
 
-/// What a feature keeps beside its last day granted: the reference of this start of the device, and its last mark,
-/// the grant or the look that found its day had.
-struct DayRecord {
+/// What a feature keeps: the dates that it granted, the last look's, and what this start of the device has seen.
+struct DaysGranted {
+    /// Runs of dates granted, first and last, in order and apart.
+    std::vector<std::pair<int, int>> runs;
+    int lastLook = kNoDaySeen;
+    /// The reference of this start: a moment of real time and the clock then. No reference without a start's id.
     Clock::BootTime at;
     std::int64_t clock = 0;
-    /// The start clock's whole seconds at the last mark of this start, and the day that it stood for on the
-    /// unstepped clock.
-    std::optional<std::int64_t> markedAt;
-    int unsteppedDay = kNoDaySeen;
-    /// For a grant, the day granted before it; for a mark that granted nothing, the last day had.
-    int before = kNoDaySeen;
-    /// The mark trusted the clock, as the first look of a start does; it granted nothing; and this start followed
-    /// one that the record knew, so that its next step forward may set the clock right.
-    bool trusted = false;
-    bool hadOnly = false;
-    bool afterStart = false;
+    bool setRight = false;
+    /// The start's last grant, or its first look until one: its moment on the start clock, its date, and whether it
+    /// was on the reference.
+    std::optional<double> markAt;
+    int markDay = kNoDaySeen;
+    bool markOnReference = false;
+    bool markIsGrant = false;
+
+    bool has(int day) const;
+    void add(int day);
+    void remove(int day);
 };
-/// As the save keeps it: "BOOT SECONDS CLOCK MARKED DAY BEFORE FLAGS". Damaged or overlong text is no record.
-std::string formatDayRecord(const DayRecord& record);
-std::optional<DayRecord> parseDayRecord(std::string_view text);
+/// As the save keeps it: "BOOT SECONDS CLOCK SETRIGHT MARKAT MARKDAY ONREFERENCE GRANTED LASTLOOK FIRST-LAST ...", BOOT
+/// "-" for none and MARKAT -1 for no mark. Damaged or overlong text is no record.
+std::string formatDaysGranted(const DaysGranted& days);
+std::optional<DaysGranted> parseDaysGranted(std::string_view text);
+
+/// What an earlier version kept: the last day granted and its record, "BOOT SECONDS CLOCK MARKED DAY BEFORE FLAGS".
+/// That day is granted, and the record's reference and grant carry over.
+DaysGranted daysFromEarlier(int granted, std::string_view record);
 
 struct DayTurn {
     bool isNew = false;
-    /// The day granted from now on, and the record to keep with it.
-    int granted = kNoDaySeen;
-    DayRecord record;
+    DaysGranted days;
+    /// The first date that the save had, which a turn may bring earlier.
+    int firstDay = kNoDaySeen;
 };
-/// The rule itself: `granted` is the last day granted, `record` the one kept with it.
-DayTurn turnDay(int granted, const std::optional<DayRecord>& record, const DayLook& look);
+/// The rule itself: `firstDay` is the first date that the save had, kNoDaySeen for none.
+DayTurn turnDay(DaysGranted days, int firstDay, const DayLook& look);
 
-/// Whether `look` begins a new day. `granted` keeps the day granted and `record` what goes with it.
-bool passDay(Saved<int>& granted, Saved<std::string>& record, const DayLook& look);
+struct DayPass {
+    /// `look` begins a new day; the feature had granted none before.
+    bool isNew = false;
+    bool isFirst = false;
+};
+/// Whether `look` begins a new day for a feature that keeps its dates in `days`. An empty `days` takes what `granted`
+/// and `record` kept before. The first date that the save had is one for all features.
+DayPass passDay(Saved<std::string>& days, int granted, std::string_view record, const DayLook& look);

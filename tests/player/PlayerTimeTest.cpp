@@ -59,6 +59,44 @@ TEST(PlayerTimeTest, AClockBehindAtARestartCountsTheTimeAwayWhenSetRight) {
     }
 }
 
+// The clock set a day forward and back in turn across restarts, each a minute after the last: beyond the minutes
+// away, only the first step forward counts (the last minute away counts at the next step forward).
+TEST(PlayerTimeTest, AClockSetBackGainsNothingByItsNextStepForward) {
+    const struct {
+        const char* name;
+        std::int64_t sets[2];
+        std::int64_t gained;
+    } cases[] = {
+        {"forward and back", {kDay, 0}, kDay + 9 * 60},
+        {"back and forward", {-kDay, 0}, 10 * 60},
+    };
+    for (const auto& test : cases) {
+        PlayerTime taken = kTaken;
+        for (int restart = 1; restart <= 10; ++restart) {
+            const std::int64_t device = kTen + restart * 60 + test.sets[(restart - 1) % 2];
+            taken = advancePlayerTime(taken, {"b" + std::to_string(restart + 1), 0}, device);
+        }
+        EXPECT_EQ(taken.time - kTaken.time, test.gained) << test.name;
+    }
+    // Set back in the game, and right across a restart: the minute in the game and the minute away.
+    const PlayerTime back = advancePlayerTime(kTaken, {"b1", 1060.25}, kTen + 60 - kDay);
+    EXPECT_EQ(advancePlayerTime(back, {"b2", 0}, kTen + 120).time - kTaken.time, 120);
+}
+
+// A clock at 1 January 2000 is no clock: the time goes on by real time, and the clock set right later counts the time
+// away from the last clock believed, once.
+TEST(PlayerTimeTest, AClockBeforeTheGameWasBuiltIsNoClock) {
+    constexpr std::int64_t k2000 = 946684800, kHour = 3600;
+    const PlayerTime up = advancePlayerTime(kTaken, {"b2", 0}, k2000);
+    EXPECT_EQ(up.time, kTaken.time);
+    EXPECT_EQ(up.device, kTaken.device);
+    const PlayerTime later = advancePlayerTime(up, {"b2", 120}, k2000 + 120);
+    EXPECT_EQ(later.time, kTaken.time + 120);
+    const PlayerTime set = advancePlayerTime(later, {"b2", 240}, kTen + 10 * kHour + 240);
+    EXPECT_EQ(set.time, kTaken.time + 10 * kHour + 240) << "ten hours away";
+    EXPECT_EQ(advancePlayerTime(set, {"b2", 250}, set.device + 10 + kDay).time, set.time + 10);
+}
+
 TEST(PlayerTimeTest, LooksEverySecondAddUpToTheRealTime) {
     PlayerTime taken = kTaken;
     for (int look = 1; look <= 100; ++look) taken = advancePlayerTime(taken, {"b1", 1000.25 + look * 0.7}, kTen);
@@ -76,8 +114,10 @@ TEST(PlayerTimeTest, OnlyAWholePlayerTimeIsRead) {
     ASSERT_TRUE(earlier) << "as an earlier version kept it";
     EXPECT_EQ(earlier->behind, 0);
     EXPECT_EQ(parsePlayerTime("b1 1000.25 5 6 7")->behind, 7);
-    for (const char* text : {"", "b1 1000 5", "b1 1000 5 6 7 8", "b1 1000 -5 6", "b1 1000 5 99999999999999999",
-                             "b1 inf 5 6", "b1 -1 5 6", "b1  1000 5 6"}) {
+    EXPECT_TRUE(parsePlayerTime("b1 1000.25 5 6 7")->cameUpBehind) << "a clock behind was one that came up behind";
+    EXPECT_FALSE(parsePlayerTime("b1 1000.25 5 6 7 0")->cameUpBehind);
+    for (const char* text : {"", "b1 1000 5", "b1 1000 5 6 7 8", "b1 1000 5 6 7 1 0", "b1 1000 -5 6",
+                             "b1 1000 5 99999999999999999", "b1 inf 5 6", "b1 -1 5 6", "b1  1000 5 6"}) {
         EXPECT_FALSE(parsePlayerTime(text)) << text;
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "player/GoldAdRefill.h"
 #include "player/LevelWordsManager.h"
@@ -35,12 +36,16 @@ struct Device {
     std::int64_t set = 0;
     int start = 0;
     std::int64_t startedAt = 0;
+    /// When the free-coin videos were last spent, and on which start: within a start, one comes back each real hour.
+    std::optional<std::int64_t> spentAt;
+    int spentOn = -1;
+    std::int64_t spentSet = 0;
 
-    /// Up since an hour before a local time, written YYYY-MM-DD HH:MM, in `zone`.
+    /// Up since an hour before a local time, written YYYY-MM-DD HH:MM, in `zone`, on a start after the save's first.
     static Device at(const std::string& zone, const std::string& local) {
         useZone(zone);
         const std::int64_t time = localTime(local);
-        return {zone, time, 0, 0, time - kHour};
+        return {zone, time, 0, 1, time - kHour};
     }
     void pass(std::int64_t seconds) { time += seconds; }
     /// On to the next HH:MM of local time, within a day.
@@ -61,6 +66,16 @@ struct Device {
                 return;
             }
         }
+    }
+    /// The local date that the clock shows, YYYY-MM-DD.
+    std::string date() const {
+        useZone(zone);
+        const std::time_t shown = time + set;
+        std::tm local{};
+        localtime_r(&shown, &local);
+        std::array<char, 16> text{};
+        std::strftime(text.data(), text.size(), "%F", &local);
+        return text.data();
     }
     void reboot(std::int64_t away, std::int64_t clockSet) {
         time += away;
@@ -87,7 +102,17 @@ protected:
     std::unique_ptr<TemporaryFolder> newSave() const {
         auto folder = std::make_unique<TemporaryFolder>();
         playSession(
-            *folder, [](Driver&) { Store::setInt("mCurDay", 100); }, settings());
+            *folder,
+            [](Driver&) {
+                // Before the days of every story.
+                Driver::setDate("2026-01-05");
+                Store::setInt("mCurDay", 100);
+                LevelWordsManager& words = *LevelWordsManager::getInstance();
+                while (!words.isCompelete()) words.addProgress();
+                words.saveGetReward();
+                GameData::getInstance()->setBigWinUseGoldCount(3);
+            },
+            settings());
         return folder;
     }
 
@@ -105,7 +130,12 @@ protected:
     }
 
     /// A launch of the game, which looks at every daily feature, expects a new day or none, and spends the day.
-    void launch(const TemporaryFolder& save, const Device& device, bool isNew, const std::string& what) const {
+    void launch(const TemporaryFolder& save, Device& device, bool isNew, const std::string& what) const {
+        // The refills keep to the grid of the first since the videos were last full, so an hour may come early.
+        // A clock set right after a start that came up behind brings the time away too (below).
+        const bool sameClock = device.spentAt && device.spentOn == device.start && device.spentSet == device.set;
+        const std::optional<std::int64_t> hours =
+            sameClock ? std::optional((device.time - *device.spentAt) / kHour) : std::nullopt;
         onDevice(save, device, [&](GameData& data) {
             LevelWordsManager& words = *LevelWordsManager::getInstance();
             data.onHttpRequest();
@@ -124,11 +154,43 @@ protected:
                 // The word of the local date.
                 EXPECT_EQ(words.getWord(), kWords[Clock::localNow().tm_yday % 7]) << where;
             }
+            // Within a start of the device, real time brings the free-coin videos back, whatever the clock shows.
+            refillGoldAds();
+            if (hours) {
+                const int videos = data.getShowGoldAdNum();
+                EXPECT_TRUE(videos == std::min<std::int64_t>(*hours, GameData::kMaxGoldAds) ||
+                            videos == std::min<std::int64_t>(*hours + 1, GameData::kMaxGoldAds))
+                    << "the free-coin videos, " << where << ": " << videos << " after " << *hours << " hours";
+            }
+            spendGoldAds(data);
             data.setSignInState(false);
             while (!words.isCompelete()) words.addProgress();
             words.saveGetReward();
             data.setBigWinUseGoldCount(3);
         });
+        device.spentAt = device.time;
+        device.spentOn = device.start;
+        device.spentSet = device.set;
+    }
+
+    /// A launch that expects a new day exactly when the clock shows a date not had before.
+    void launch(const TemporaryFolder& save, Device& device, std::set<std::string>& had,
+                const std::string& what) const {
+        launch(save, device, had.insert(device.date()).second, what);
+    }
+
+    /// Each of `nights`: a launch at 23:55 that finds the day had, and one at 00:05 that finds the next one new.
+    void overMidnights(const TemporaryFolder& save, Device& device, int nights, const std::string& what) const {
+        for (int night = 0; night < nights; ++night) {
+            device.until(23, 55);
+            launch(save, device, false, what);
+            device.until(0, 5);
+            launch(save, device, true, what);
+        }
+    }
+
+    static void spendGoldAds(GameData& data) {
+        for (int left = data.getShowGoldAdNum() - 1; left >= 0; --left) data.setShowGoldAdNum(left);
     }
 
 private:
@@ -153,54 +215,57 @@ TEST_F(TodayTest, DaylightSavingMovesNoMidnight) {
             launch(*save, device, true, change.zone);
             device.until(12, 0);
             launch(*save, device, false, change.zone);
-            device.until(23, 30);
+            device.until(23, 55);
             launch(*save, device, false, change.zone);
             device.until(0, 5);
         }
     }
 }
 
-// A flight of 8 to 13 hours, the device up all along: from the first midnight in the new zone the day turns at its
-// midnights. Flying east, the date on landing is already new; flying west, a date had before the flight is had.
+// A flight, the device up all along: from the first midnight in the new zone the day turns at its midnights, and each
+// date comes once. Flying east, the date on landing may be new; flying west, a date had before the flight is had, and
+// over the date line that may be the landing date and the next.
 TEST_F(TodayTest, TravelMovesMidnightToTheNewZone) {
     const struct {
         const char* from;
         const char* to;
-        int hours;
-    } flights[] = {{"America/New_York", "Asia/Shanghai", 13},    {"Asia/Shanghai", "America/New_York", 13},
-                   {"Europe/Berlin", "America/Los_Angeles", 11}, {"America/Los_Angeles", "Europe/Berlin", 10},
-                   {"Europe/London", "Asia/Tokyo", 12},          {"Asia/Tokyo", "Europe/London", 12}};
+        int hours, daysAfter;
+    } flights[] = {{"Pacific/Kiritimati", "Pacific/Pago_Pago", 6, 14},
+                   {"Pacific/Auckland", "Pacific/Honolulu", 9, 14},
+                   {"Pacific/Pago_Pago", "Pacific/Kiritimati", 6, 4},
+                   {"Pacific/Honolulu", "Pacific/Auckland", 9, 4},
+                   {"America/New_York", "Asia/Shanghai", 13, 4},
+                   {"Asia/Shanghai", "America/New_York", 13, 4},
+                   {"Europe/Berlin", "America/Los_Angeles", 11, 4},
+                   {"America/Los_Angeles", "Europe/Berlin", 10, 4},
+                   {"Europe/London", "Asia/Tokyo", 12, 4},
+                   {"Asia/Tokyo", "Europe/London", 12, 4}};
     for (const auto& flight : flights) {
         const auto save = newSave();
         Device device = Device::at(flight.from, "2026-06-10 00:05");
-        int lastDay = 0;
-        const auto launchAndCount = [&](const std::string& what) {
-            useZone(device.zone);
-            const std::time_t now = device.time;
-            std::tm local{};
-            localtime_r(&now, &local);
-            const int day = local.tm_yday;
-            launch(*save, device, day > lastDay, what);
-            lastDay = std::max(lastDay, day);
-        };
+        device.reboot(0, 0);
+        std::set<std::string> had;
         const std::string trip = std::string(flight.from) + " to " + flight.to;
         for (int day = 0; day < 2; ++day) {
-            launchAndCount(trip + ", before");
+            launch(*save, device, had, trip + ", before");
             device.until(12, 0);
-            launchAndCount(trip + ", before");
+            launch(*save, device, had, trip + ", before");
+            device.until(23, 55);
+            launch(*save, device, had, trip + ", before");
             device.until(0, 5);
         }
         device.until(9, 0);
+        launch(*save, device, had, trip + ", leaving");
         device.pass(flight.hours * kHour);
         device.zone = flight.to;
-        launchAndCount(trip + ", landed");
-        for (int day = 0; day < 4; ++day) {
+        launch(*save, device, had, trip + ", landed");
+        for (int day = 0; day < flight.daysAfter; ++day) {
+            device.until(7, 0);
+            launch(*save, device, had, trip);
+            device.until(23, 55);
+            launch(*save, device, had, trip);
             device.until(0, 5);
-            launchAndCount(trip);
-            device.until(12, 0);
-            launchAndCount(trip);
-            device.until(23, 30);
-            launchAndCount(trip);
+            launch(*save, device, had, trip);
         }
     }
 }
@@ -217,7 +282,8 @@ TEST_F(TodayTest, AClockSetRightGivesTheRealDay) {
         {"a day behind", "2026-06-11 08:00", -kDay, false, true},
         {"eight hours fast", "2026-06-11 09:00", 8 * kHour, true, false},
         {"eight hours fast in the evening", "2026-06-11 20:00", 8 * kHour, true, false},
-        {"five minutes fast at 23:57", "2026-06-11 23:57", 5 * kMinute + 30, true, false},
+        // The grant at 23:57 stands for 11 June, which the clock set right shows then.
+        {"five minutes fast at 23:57", "2026-06-11 23:57", 5 * kMinute + 30, true, true},
         {"eight hours slow", "2026-06-11 10:00", -8 * kHour, true, false},
     };
     for (const char* zone : kZones) {
@@ -231,7 +297,7 @@ TEST_F(TodayTest, AClockSetRightGivesTheRealDay) {
             device.pass(10 * kMinute);
             device.set = 0;
             launch(*save, device, start.newAfter, name + ", set right");
-            device.until(23, 30);
+            device.until(23, 55);
             launch(*save, device, false, name);
             device.until(0, 5);
             launch(*save, device, true, name + ", the next day");
@@ -266,6 +332,126 @@ TEST_F(TodayTest, TheTimeAwayRefillsTheFreeCoinVideosWhenTheClockIsSetRight) {
             refillGoldAds();
             EXPECT_EQ(data.getShowGoldAdNum(), night.videosSetRight) << night.away;
         });
+    }
+}
+
+// A new device whose clock starts at 1 January 2000, set right by the network two minutes later: a clock before the
+// game was built shows no day, and from the real one on the day turns at each local midnight.
+TEST_F(TodayTest, ANewDeviceAt2000HasTheRealDayOnceItsClockIsSet) {
+    for (const char* zone : kZones) {
+        const auto save = newSave();
+        Device device = Device::at(zone, "2026-06-10 08:00");
+        device.reboot(0, localTime("2000-01-01 00:00") - device.time);
+        const std::string name = std::string("a new device in ") + zone;
+        launch(*save, device, false, name + ", at 2000");
+        device.pass(2 * kMinute);
+        device.set = 0;
+        launch(*save, device, true, name + ", set right");
+        overMidnights(*save, device, 14, name);
+    }
+}
+
+// After a launch on the real day, the clock or the zone toggled between two dates, with a restart of the device or of
+// the game between launches: each date comes once, and the real days after still turn at midnight. A day forward in
+// the running device sets its clock right, so the grant of the real day stands for the next date.
+TEST_F(TodayTest, TogglesAcrossRestartsGiveEachDateOnce) {
+    const struct {
+        const char* name;
+        const char* zones[2];
+        std::int64_t sets[2];
+        bool reboot, secondNew;
+    } toggles[] = {
+        {"the clock a day forward and back, rebooted", {"Europe/Berlin", "Europe/Berlin"}, {0, kDay}, true, true},
+        {"the clock a day back and forward, rebooted", {"Europe/Berlin", "Europe/Berlin"}, {0, -kDay}, true, true},
+        {"the clock a day forward and back, restarted",
+         {"America/New_York", "America/New_York"},
+         {0, kDay},
+         false,
+         false},
+        {"the zone over the date line and back, rebooted",
+         {"Pacific/Pago_Pago", "Pacific/Kiritimati"},
+         {0, 0},
+         true,
+         true},
+        {"the zone over the date line and back, restarted",
+         {"Pacific/Pago_Pago", "Pacific/Kiritimati"},
+         {0, 0},
+         false,
+         true},
+    };
+    for (const auto& toggle : toggles) {
+        const auto save = newSave();
+        Device device = Device::at(toggle.zones[0], "2026-06-10 12:00");
+        device.reboot(0, 0);
+        std::set<std::string> had;
+        for (int launchCount = 0; launchCount < 20; ++launchCount) {
+            const int side = launchCount % 2;
+            if (toggle.reboot) {
+                device.reboot(kMinute, toggle.sets[side]);
+            } else {
+                device.pass(kMinute);
+                device.set = toggle.sets[side];
+            }
+            device.zone = toggle.zones[side];
+            const bool isNew = had.insert(device.date()).second;
+            launch(*save, device, launchCount == 1 ? toggle.secondNew : isNew, toggle.name);
+        }
+        device.zone = toggle.zones[0];
+        device.set = 0;
+        for (int day = 0; day < 3; ++day) {
+            device.until(23, 55);
+            launch(*save, device, had, toggle.name + std::string(", then"));
+            device.until(0, 5);
+            launch(*save, device, had, toggle.name + std::string(", then"));
+        }
+    }
+}
+
+// The free-coin videos spent at each launch, and the device rebooted a minute later, with the clock set a day forward
+// and back in turn: only the first step forward brings the videos early, as a day away would. An hour away each time
+// brings one.
+TEST_F(TodayTest, RebootsWithTheClockToggledBringNoFreeCoinVideos) {
+    const struct {
+        const char* name;
+        std::int64_t away, sets[2];
+        int first, after;
+    } stories[] = {
+        {"a day forward and back", kMinute, {kDay, 0}, GameData::kMaxGoldAds, 0},
+        {"a day back and forward", kMinute, {-kDay, 0}, 0, 0},
+        {"an hour away, the clock right", kHour, {0, 0}, 1, 1},
+    };
+    for (const auto& story : stories) {
+        const auto save = newSave();
+        Device device = Device::at("Europe/Berlin", "2026-06-10 12:00");
+        onDevice(*save, device, spendGoldAds);
+        for (int reboot = 0; reboot < 20; ++reboot) {
+            device.reboot(story.away, story.sets[reboot % 2]);
+            onDevice(*save, device, [&](GameData& data) {
+                refillGoldAds();
+                EXPECT_EQ(data.getShowGoldAdNum(), reboot == 0 ? story.first : story.after)
+                    << "the free-coin videos, " << story.name << ", reboot " << reboot + 1;
+                spendGoldAds(data);
+            });
+        }
+    }
+}
+
+// The clock at New Year's Day of 2030 for one launch, in the running device or across a reboot, and right again: that
+// launch gives at most the 2030 date, and every real day after turns at midnight.
+TEST_F(TodayTest, AClockOnceAt2030LocksNoOneOut) {
+    for (const bool reboot : {false, true}) {
+        const std::string name = reboot ? "2030 and back, rebooted" : "2030 and back";
+        const auto save = newSave();
+        Device device = Device::at("Europe/Berlin", "2026-06-10 00:05");
+        launch(*save, device, true, name);
+        device.until(12, 0);
+        const std::int64_t to2030 = localTime("2030-01-01 12:00") - device.time;
+        reboot ? device.reboot(kMinute, to2030) : void(device.set = to2030);
+        launch(*save, device, reboot, name + ", at 2030");
+        device.pass(kMinute);
+        reboot ? device.reboot(kMinute, 0) : void(device.set = 0);
+        launch(*save, device, false, name + ", back");
+        overMidnights(*save, device, 7, name);
     }
 }
 

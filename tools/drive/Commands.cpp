@@ -120,6 +120,7 @@ const Command kCommands[] = {
     // Local time in the zone of TZ; noon unless a time is given.
     {"date", "YYYY-MM-DD [HH:MM]", 1, 2,
      [](Call c) { c.words.size() == 2 ? Driver::setDate(c[0], c[1]) : Driver::setDate(c[0]); }, kAnyTime},
+    {"zone", "NAME", 1, 1, [](Call c) { c.driver.setZone(c[0]); }, kAnyTime},
     // The device is away: the date and the real time both move on, and the game runs no frame meanwhile. A date alone
     // is the clock set by hand, which real time does not follow.
     {"sleep", "SECONDS", 1, 1, [](Call c) { Clock::advance(c.number(0)); }, kAnyTime},

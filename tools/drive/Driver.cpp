@@ -1,7 +1,9 @@
 #include "Driver.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -112,6 +114,38 @@ void Driver::setDate(const std::string& day, const std::string& time) {
     const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M", &local);
     if (!end || *end) throw Failure("expected a date as YYYY-MM-DD and a time as HH:MM, not " + text);
     Clock::setManual(std::mktime(&local));
+}
+
+namespace {
+
+std::string deviceZone;
+
+}  // namespace
+
+void Driver::setZone(const std::string& zone) const {
+    // The name becomes a path under the system's zone files: only one that names a zone there.
+    constexpr std::size_t kMaxZoneLength = 64;
+    const bool plain = !zone.empty() && zone.size() <= kMaxZoneLength && zone.front() != '/' &&
+                       zone.find("..") == std::string::npos &&
+                       zone.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/_+-") ==
+                           std::string::npos;
+    std::error_code error;
+    if (!plain || !std::filesystem::is_regular_file("/usr/share/zoneinfo/" + zone, error)) {
+        throw Failure("no time zone is called " + zone);
+    }
+    deviceZone = zone;
+    if (!mRuntime.isLaunched()) useZone(zone);
+}
+
+const std::string& Driver::zone() {
+    return deviceZone;
+}
+
+void Driver::useZone(const std::string& zone) {
+    if (zone.empty()) return;
+    deviceZone = zone;
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
 }
 
 void Driver::shot(const std::string& path) const {

@@ -50,6 +50,13 @@ public:
     /// Local time, noon unless told, of a day written YYYY-MM-DD and a time HH:MM.
     static void setDate(const std::string& day, const std::string& time = "12:00");
 
+    /// The device's time zone, a name such as Europe/Berlin. A running game keeps the zone that it read at its start,
+    /// as a desktop process does, and sees this one at its next; one not yet launched sees it at once.
+    void setZone(const std::string& zone) const;
+    static const std::string& zone();
+    /// Puts the device's zone, when one was set, in force for this process.
+    static void useZone(const std::string& zone);
+
     void shot(const std::string& path) const;
 
 private:

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -61,10 +62,19 @@ struct Handover {
     std::int64_t date = 0;
     double bootSeconds = 0;
     int start = 0;
+    /// The device's time zone, which the next launch reads.
+    std::array<char, 65> zone{};
     /// Where a monkey was when the game quit under it, and how many of its inputs are left.
     std::size_t monkeyLine = 0;
     int monkeyInputsLeft = 0;
 };
+
+std::array<char, 65> zoneOf(const std::string& name) {
+    // Driver::setZone allows no longer name.
+    std::array<char, 65> zone{};
+    name.copy(zone.data(), zone.size() - 1);
+    return zone;
+}
 
 /// The status of a launch that a monkey wants repeated; the game itself never exits with it.
 constexpr int kRelaunch = 75;
@@ -74,6 +84,7 @@ int playSession(std::span<const ScriptLine> lines, Settings settings, std::uint3
     for (const ScriptLine& line : lines) {
         if (is(line, "option")) settings.apply({line.words.begin() + 1, line.words.end()});
     }
+    Driver::useZone(handover.zone.data());
     Runtime runtime(settings);
     Driver driver(runtime, seed);
     if (handover.date != 0) {
@@ -91,14 +102,16 @@ int playSession(std::span<const ScriptLine> lines, Settings settings, std::uint3
         } catch (const MonkeyRelaunch& relaunch) {
             fmt::print("{}: the game quit with {} monkey inputs left, and is launched again\n", line.place,
                        relaunch.inputsLeft);
-            handover = {Clock::nowSeconds(), Clock::bootNow().seconds, Clock::manualStart(), index,
-                        relaunch.inputsLeft};
+            handover = {
+                Clock::nowSeconds(), Clock::bootNow().seconds, Clock::manualStart(), zoneOf(Driver::zone()), index,
+                relaunch.inputsLeft};
             return kRelaunch;
         }
     }
     handover.date = Clock::nowSeconds();
     handover.bootSeconds = Clock::bootNow().seconds;
     handover.start = Clock::manualStart();
+    handover.zone = zoneOf(Driver::zone());
     return EXIT_SUCCESS;
 }
 
@@ -163,7 +176,8 @@ int main(int argc, char** argv) {
         "NODE is a name, a picture's path or a label's text; \"a > b\" is a b below an a, \"b#2\" the second b.\n"
         "date sets the clock as a player would, and real time does not follow it; sleep is the device away:\n"
         "the date and real time move on together, and no frame runs. Real time goes on across restarts, and begins\n"
-        "again with a reboot, which moves the date on.");
+        "again with a reboot, which moves the date on. zone changes the device's time zone, which the game reads at\n"
+        "its next launch.");
     CLI11_PARSE(app, argc, argv);
 
     try {
