@@ -230,10 +230,14 @@ void SaveFile::moveAside() {
 void SaveFile::setAsideAStaleLog() {
     mRecord = LogOwner::read(mLock.descriptor());
     const std::string log = mPath + "-wal";
-    if (Files::size(log) <= 0 || !mRecord ||
-        !LogOwner::isStale(*mRecord, OwnFiles::identify(mPath), OwnFiles::identify(log))) {
-        return;
+    if (Files::size(log) <= 0 || !mRecord) return;
+    const auto save = OwnFiles::identify(mPath);
+    // What a fold that was cut short left, for its pages to be compared; a file larger than the fold's is none of it.
+    std::optional<std::string> content;
+    if (const std::int64_t most = LogOwner::mostBytesToCompare(*mRecord); most > 0 && save && save->size <= most) {
+        content = Files::read(mPath, most);
     }
+    if (!LogOwner::isStale(*mRecord, save, OwnFiles::identify(log), content)) return;
 
     std::string aside = mPath + ".stale";
     for (int copy = 2; Files::exists(aside + "-wal") || Files::exists(aside + "-shm"); ++copy) {
@@ -310,9 +314,37 @@ void SaveFile::rememberWhatWasWritten() {
 
 bool SaveFile::keepRecord(bool folding, bool durable) {
     if (!mWritten) return false;
-    const LogOwner::Record record{.save = *mWritten, .log = mWrittenLog, .folding = folding};
+    LogOwner::Record record{.save = *mWritten, .log = mWrittenLog, .folding = folding};
+    if (folding && !takePages(record)) return false;
     if ((durable || record != mRecord) && !LogOwner::write(mLock.descriptor(), record, durable)) return false;
-    mRecord = record;
+    mRecord = std::move(record);
+    return true;
+}
+
+bool SaveFile::takePages(LogOwner::Record& record) {
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(mDatabase.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    Statement pageSize(mDatabase.get(), "PRAGMA page_size");
+    sqlite3_int64 size = 0;
+    if (!file || !file->pMethods || pageSize.step() != SQLITE_ROW || file->pMethods->xFileSize(file, &size)) {
+        return false;
+    }
+    const int page = std::atoi(pageSize.column(0).c_str());
+    // The file as the fold leaves it is the database as SQLite reads it through the log.
+    sqlite3_int64 imageSize = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
+        sqlite3_serialize(mDatabase.get(), "main", &imageSize, 0), &sqlite3_free);
+    if (!image || page <= 0) return false;
+    const auto most = static_cast<sqlite3_int64>(LogOwner::kMostPages) * page;
+    if (size > most || imageSize > most) return true;
+
+    // Read through SQLite's own handle: closing another one would drop the locks that SQLite holds on the file.
+    std::string before(static_cast<std::size_t>(size), '\0');
+    if (file->pMethods->xRead(file, before.data(), static_cast<int>(size), 0) != SQLITE_OK) return false;
+    record.pageSize = page;
+    record.before = LogOwner::digest(before, page);
+    record.after =
+        LogOwner::digest({reinterpret_cast<const char*>(image.get()), static_cast<std::size_t>(imageSize)}, page);
     return true;
 }
 

@@ -75,6 +75,9 @@ private:
     void rememberWhatWasWritten();
     /// Records the log and the file that it is written on; false when it could not.
     bool keepRecord(bool folding, bool durable);
+    /// Adds to the record of a fold the pages of the file as they are and as the fold leaves them; false when they
+    /// could not be read. A file too large for the record's pages is folded without them.
+    bool takePages(LogOwner::Record& record);
     void forgetRecord();
     /// Whether the save's name, or its log's, still names the file that SQLite holds open.
     bool namesHeldFile(bool log) const;
