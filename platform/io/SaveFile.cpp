@@ -83,6 +83,17 @@ void refuseLinks(const std::string& save) {
     for (const char* companion : {"", "-wal", "-shm", "-journal"}) refuseUnlessPlain(save + companion);
 }
 
+/// `stem`, or the first of stem2, stem3, ... that, with its log and its index, names nothing at all: whatever a name
+/// holds (a folder, a link that leads nowhere) is left as it is.
+std::string freeName(const std::string& stem) {
+    std::string name = stem;
+    for (int copy = 2;
+         OwnFiles::identify(name) || OwnFiles::identify(name + "-wal") || OwnFiles::identify(name + "-shm"); ++copy) {
+        name = fmt::format("{}{}", stem, copy);
+    }
+    return name;
+}
+
 /// The log is folded into the file once it holds this many frames, as SQLite itself would.
 constexpr int kFoldFrames = 1000;
 
@@ -220,8 +231,7 @@ void SaveFile::moveAside() {
     sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     mDatabase.reset();
 
-    std::string aside = mPath + ".damaged";
-    for (int copy = 2; Files::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", mPath, copy);
+    const std::string aside = freeName(mPath + ".damaged");
     if (!Files::rename(mPath, aside)) throw Store::Error(fmt::format("{} is damaged and cannot be moved", mPath));
     Files::rename(mPath + "-wal", aside + "-wal");
     Log::error("the save was damaged; it is kept as {} and a new one begins", aside);
@@ -239,10 +249,7 @@ void SaveFile::setAsideAStaleLog() {
     }
     if (!LogOwner::isStale(*mRecord, save, OwnFiles::identify(log), content)) return;
 
-    std::string aside = mPath + ".stale";
-    for (int copy = 2; Files::exists(aside + "-wal") || Files::exists(aside + "-shm"); ++copy) {
-        aside = fmt::format("{}.stale{}", mPath, copy);
-    }
+    const std::string aside = freeName(mPath + ".stale");
     if (!Files::rename(log, aside + "-wal")) throw Store::Error(fmt::format("{} cannot be set aside", log));
     // The index of that log, if some program made one.
     if (Files::exists(mPath + "-shm")) Files::rename(mPath + "-shm", aside + "-shm");

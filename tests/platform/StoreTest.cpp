@@ -16,6 +16,7 @@
 #include "SqliteHook.h"
 #include "core/Log.h"
 #include "io/Files.h"
+#include "io/OwnFiles.h"
 #include "io/SaveFile.h"
 
 namespace {
@@ -283,6 +284,47 @@ TEST_F(Save, ABackupCopiedInPlaceAfterAKillInTheQuitsFoldComesBack) {
         EXPECT_EQ(Files::exists(file + ".stale-wal"), restore != nothing);
         EXPECT_EQ(Store::getString("row0") == "3", restore == nothing);
         Store::close();
+    }
+}
+
+TEST_F(Save, WhateverHoldsTheNameOfAFileSetAsideIsLeftAndTheNextNameTaken) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } holders[] = {
+        {"a folder", [](const std::string& name) { ASSERT_TRUE(Files::createDirectories(name + "/kept")); }},
+        {"a link to nowhere", [](const std::string& name) { ASSERT_EQ(::symlink("nowhere", name.c_str()), 0); }},
+    };
+    for (const auto& [what, make] : holders) {
+        SCOPED_TRACE(what);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) remove_all(entry.path());
+        saveCoins(7);
+        make(file + ".stale-wal");
+        make(file + ".damaged-wal");
+        const auto held = OwnFiles::identify(file + ".stale-wal");
+
+        const std::string backup = *Files::read(file, Files::kTextLimit);
+        ASSERT_EQ(runInChildProcess([&] {
+                      Store::open(folder.path());
+                      Store::setInt("coins", 8);
+                      Store::commit();
+                      std::raise(SIGKILL);
+                      return 0;
+                  }),
+                  128 + SIGKILL);
+        const std::string log = *Files::read(file + "-wal", Files::kTextLimit);
+        moveOver(backup);
+        EXPECT_EQ(savedCoins(), 7);
+        EXPECT_EQ(Files::read(file + ".stale2-wal", Files::kTextLimit), log);
+        Store::close();
+
+        Files::write(file, std::string(5000, 'x'));
+        ASSERT_TRUE(Files::write(file + "-wal", "the damaged file's log"));
+        EXPECT_EQ(savedCoins(), -1);
+        Store::close();
+        EXPECT_EQ(Files::read(file + ".damaged2", Files::kTextLimit), std::string(5000, 'x'));
+        EXPECT_EQ(Files::read(file + ".damaged2-wal", Files::kTextLimit), "the damaged file's log");
+        EXPECT_EQ(OwnFiles::identify(file + ".stale-wal"), held);
     }
 }
 
