@@ -264,7 +264,7 @@ std::string SaveFile::save(const Values& values, const std::set<std::string>& ch
     if (!mReadOnly.empty()) return fmt::format("{} is left as it is: {}", mPath, mReadOnly);
     if (!isAsWritten()) return letGo();
     const std::string failure = write(values, changed);
-    if (namesHeldFile(true)) mWrittenLog = OwnFiles::identify(mPath + "-wal");
+    if (namesHeldLog()) mWrittenLog = OwnFiles::identify(mPath + "-wal");
     // A file put in the save's place or written over while the commit wrote its log: that log is no longer the file's.
     if (!isSaveAsWritten()) return letGo();
     keepRecord(false, false);
@@ -369,8 +369,16 @@ bool SaveFile::namesHeldFile(bool log) const {
     return file->pMethods->xFileControl(file, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved == 0;
 }
 
+bool SaveFile::namesHeldLog() const {
+    // SQLite keeps its log in the same file for as long as it holds it, and cannot always tell that its name was taken.
+    const auto log = OwnFiles::identify(mPath + "-wal");
+    const bool isSameFile =
+        !mWrittenLog || (log && log->device == mWrittenLog->device && log->inode == mWrittenLog->inode);
+    return isSameFile && namesHeldFile(true);
+}
+
 bool SaveFile::isSaveAsWritten() const {
-    return namesHeldFile(false) && OwnFiles::identify(mPath) == mWritten && namesHeldFile(true);
+    return namesHeldFile(false) && OwnFiles::identify(mPath) == mWritten && namesHeldLog();
 }
 
 bool SaveFile::isAsWritten() const {
@@ -378,7 +386,7 @@ bool SaveFile::isAsWritten() const {
 }
 
 std::string SaveFile::letGo() {
-    const bool ownLog = namesHeldFile(true) && mWrittenLog && OwnFiles::identify(mPath + "-wal") == mWrittenLog;
+    const bool ownLog = namesHeldLog() && mWrittenLog && OwnFiles::identify(mPath + "-wal") == mWrittenLog;
     // Closing must neither fold this game's log into the file that took the save's place nor remove that file's own.
     sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     mDatabase.reset();

@@ -462,6 +462,7 @@ TEST_F(Save, ASaveReplacedWhileTheGameRunsIsLeftByteForByteAndSaidOnce) {
         {"moved over with its log", moveOverWithItsLog, beforeACommit, othersLog.c_str()},
         {"copied over, then the game quits", copyOver, beforeTheQuit, nullptr},
         {"moved over while a commit writes", moveOver, whileACommitWrites, nullptr},
+        {"moved over with its log while a commit writes", moveOverWithItsLog, whileACommitWrites, othersLog.c_str()},
         {"copied over while a commit writes", copyOver, whileACommitWrites, nullptr},
         {"copied over while the quit commits", copyOver, whileTheQuitsCommitWrites, nullptr},
     };
