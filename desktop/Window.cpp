@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "Letterbox.h"
+#include "QuitSignals.h"
 #include "Runtime.h"
 #include "io/Audio.h"
 #include "io/Files.h"
@@ -137,7 +138,7 @@ void Window::run() {
     while (!Director::get().hasEnded()) {
         waitForNextFrame();
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-        if (mClosed) return mRuntime.enterBackground();
+        if (mClosed || QuitSignals::haveCome()) return mRuntime.enterBackground();
 
         const Time now = std::chrono::steady_clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(mLastFrame, now);

@@ -1,6 +1,7 @@
 // The screen and the player's hands.
 //  - The left button or a finger is the touch, the wheel scrolls, Escape is the back key.
-//  - Minimising sends the game to the background, and so does closing, as a phone would before it ends a program.
+//  - Minimising sends the game to the background, and so does closing or a quit signal (QuitSignals.h), as a phone
+//    would before it ends a program.
 //  - The game is told the real time between frames, however long, except for the time spent minimised, and how long
 //    each drawn frame took from its updates to the swap.
 //  - A frame that shows what the last one showed is not drawn. Out of play, a screen that is left alone is drawn 10

@@ -1,10 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "QuitSignals.h"
 #include "Runtime.h"
 #include "Window.h"
 
 int main(int argc, char** argv) {
+    // Before the save opens: a quit asked for while the game starts is a quit once it has started.
+    QuitSignals::catchThem();
     try {
         Runtime runtime(Settings::load(argc, argv));
         Window window(runtime);

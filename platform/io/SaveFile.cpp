@@ -83,6 +83,17 @@ void refuseLinks(const std::string& save) {
     for (const char* companion : {"", "-wal", "-shm", "-journal"}) refuseUnlessPlain(save + companion);
 }
 
+/// `stem`, or the first of stem2, stem3, ... that, with its log and its index, names nothing at all: whatever a name
+/// holds (a folder, a link that leads nowhere) is left as it is.
+std::string freeName(const std::string& stem) {
+    std::string name = stem;
+    for (int copy = 2;
+         OwnFiles::identify(name) || OwnFiles::identify(name + "-wal") || OwnFiles::identify(name + "-shm"); ++copy) {
+        name = fmt::format("{}{}", stem, copy);
+    }
+    return name;
+}
+
 /// The log is folded into the file once it holds this many frames, as SQLite itself would.
 constexpr int kFoldFrames = 1000;
 
@@ -220,8 +231,7 @@ void SaveFile::moveAside() {
     sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     mDatabase.reset();
 
-    std::string aside = mPath + ".damaged";
-    for (int copy = 2; Files::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", mPath, copy);
+    const std::string aside = freeName(mPath + ".damaged");
     if (!Files::rename(mPath, aside)) throw Store::Error(fmt::format("{} is damaged and cannot be moved", mPath));
     Files::rename(mPath + "-wal", aside + "-wal");
     Log::error("the save was damaged; it is kept as {} and a new one begins", aside);
@@ -230,15 +240,16 @@ void SaveFile::moveAside() {
 void SaveFile::setAsideAStaleLog() {
     mRecord = LogOwner::read(mLock.descriptor());
     const std::string log = mPath + "-wal";
-    if (Files::size(log) <= 0 || !mRecord ||
-        !LogOwner::isStale(*mRecord, OwnFiles::identify(mPath), OwnFiles::identify(log))) {
-        return;
+    if (Files::size(log) <= 0 || !mRecord) return;
+    const auto save = OwnFiles::identify(mPath);
+    // What a fold that was cut short left, for its pages to be compared; a file larger than the fold's is none of it.
+    std::optional<std::string> content;
+    if (const std::int64_t most = LogOwner::mostBytesToCompare(*mRecord); most > 0 && save && save->size <= most) {
+        content = Files::read(mPath, most);
     }
+    if (!LogOwner::isStale(*mRecord, save, OwnFiles::identify(log), content)) return;
 
-    std::string aside = mPath + ".stale";
-    for (int copy = 2; Files::exists(aside + "-wal") || Files::exists(aside + "-shm"); ++copy) {
-        aside = fmt::format("{}.stale{}", mPath, copy);
-    }
+    const std::string aside = freeName(mPath + ".stale");
     if (!Files::rename(log, aside + "-wal")) throw Store::Error(fmt::format("{} cannot be set aside", log));
     // The index of that log, if some program made one.
     if (Files::exists(mPath + "-shm")) Files::rename(mPath + "-shm", aside + "-shm");
@@ -253,7 +264,7 @@ std::string SaveFile::save(const Values& values, const std::set<std::string>& ch
     if (!mReadOnly.empty()) return fmt::format("{} is left as it is: {}", mPath, mReadOnly);
     if (!isAsWritten()) return letGo();
     const std::string failure = write(values, changed);
-    if (namesHeldFile(true)) mWrittenLog = OwnFiles::identify(mPath + "-wal");
+    if (namesHeldLog()) mWrittenLog = OwnFiles::identify(mPath + "-wal");
     // A file put in the save's place or written over while the commit wrote its log: that log is no longer the file's.
     if (!isSaveAsWritten()) return letGo();
     keepRecord(false, false);
@@ -310,9 +321,37 @@ void SaveFile::rememberWhatWasWritten() {
 
 bool SaveFile::keepRecord(bool folding, bool durable) {
     if (!mWritten) return false;
-    const LogOwner::Record record{.save = *mWritten, .log = mWrittenLog, .folding = folding};
+    LogOwner::Record record{.save = *mWritten, .log = mWrittenLog, .folding = folding};
+    if (folding && !takePages(record)) return false;
     if ((durable || record != mRecord) && !LogOwner::write(mLock.descriptor(), record, durable)) return false;
-    mRecord = record;
+    mRecord = std::move(record);
+    return true;
+}
+
+bool SaveFile::takePages(LogOwner::Record& record) {
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(mDatabase.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    Statement pageSize(mDatabase.get(), "PRAGMA page_size");
+    sqlite3_int64 size = 0;
+    if (!file || !file->pMethods || pageSize.step() != SQLITE_ROW || file->pMethods->xFileSize(file, &size)) {
+        return false;
+    }
+    const int page = std::atoi(pageSize.column(0).c_str());
+    // The file as the fold leaves it is the database as SQLite reads it through the log.
+    sqlite3_int64 imageSize = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
+        sqlite3_serialize(mDatabase.get(), "main", &imageSize, 0), &sqlite3_free);
+    if (!image || page <= 0) return false;
+    const auto most = static_cast<sqlite3_int64>(LogOwner::kMostPages) * page;
+    if (size > most || imageSize > most) return true;
+
+    // Read through SQLite's own handle: closing another one would drop the locks that SQLite holds on the file.
+    std::string before(static_cast<std::size_t>(size), '\0');
+    if (file->pMethods->xRead(file, before.data(), static_cast<int>(size), 0) != SQLITE_OK) return false;
+    record.pageSize = page;
+    record.before = LogOwner::digest(before, page);
+    record.after =
+        LogOwner::digest({reinterpret_cast<const char*>(image.get()), static_cast<std::size_t>(imageSize)}, page);
     return true;
 }
 
@@ -330,8 +369,16 @@ bool SaveFile::namesHeldFile(bool log) const {
     return file->pMethods->xFileControl(file, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved == 0;
 }
 
+bool SaveFile::namesHeldLog() const {
+    // SQLite keeps its log in the same file for as long as it holds it, and cannot always tell that its name was taken.
+    const auto log = OwnFiles::identify(mPath + "-wal");
+    const bool isSameFile =
+        !mWrittenLog || (log && log->device == mWrittenLog->device && log->inode == mWrittenLog->inode);
+    return isSameFile && namesHeldFile(true);
+}
+
 bool SaveFile::isSaveAsWritten() const {
-    return namesHeldFile(false) && OwnFiles::identify(mPath) == mWritten && namesHeldFile(true);
+    return namesHeldFile(false) && OwnFiles::identify(mPath) == mWritten && namesHeldLog();
 }
 
 bool SaveFile::isAsWritten() const {
@@ -339,7 +386,7 @@ bool SaveFile::isAsWritten() const {
 }
 
 std::string SaveFile::letGo() {
-    const bool ownLog = namesHeldFile(true) && mWrittenLog && OwnFiles::identify(mPath + "-wal") == mWrittenLog;
+    const bool ownLog = namesHeldLog() && mWrittenLog && OwnFiles::identify(mPath + "-wal") == mWrittenLog;
     // Closing must neither fold this game's log into the file that took the save's place nor remove that file's own.
     sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     mDatabase.reset();

@@ -18,7 +18,8 @@ struct sqlite3;
 ///  - A save or a companion of it that is a link, or no plain file, is refused (io/OwnFiles.h).
 ///  - A file put in the save's place while the game runs, or written over by another program, is let go before the
 ///    next write, or after the write that it came during: it and its companions stay as they are, this file is never
-///    written again, and its log is never folded into it. The name is compared with the file that SQLite holds.
+///    written again, and its log is never folded into it. The name is compared with the file that SQLite holds, and
+///    the log's with the log that this game last left there, as SQLite keeps its log in one file while it holds it.
 ///  - A log left beside a save.db that is not the file it was written on (a backup restored alone after a crash) is
 ///    set aside, and the file is opened as it is (io/LogOwner.h). A log of the file itself is played, as SQLite does.
 ///  - The log is folded into the file by this class, so that the record of its file is kept around each fold.
@@ -75,9 +76,14 @@ private:
     void rememberWhatWasWritten();
     /// Records the log and the file that it is written on; false when it could not.
     bool keepRecord(bool folding, bool durable);
+    /// Adds to the record of a fold the pages of the file as they are and as the fold leaves them; false when they
+    /// could not be read. A file too large for the record's pages is folded without them.
+    bool takePages(LogOwner::Record& record);
     void forgetRecord();
     /// Whether the save's name, or its log's, still names the file that SQLite holds open.
     bool namesHeldFile(bool log) const;
+    /// Whether the log's name still names the log that SQLite writes, as this game last left it or grown since.
+    bool namesHeldLog() const;
     bool isSaveAsWritten() const;
     bool isAsWritten() const;
     /// Closes without touching the file or its companions again; the result is the reason.

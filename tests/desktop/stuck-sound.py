@@ -10,7 +10,6 @@ without one, and play silently.
 usage: stuck-sound.py TONVALE
 """
 
-import ctypes
 import datetime
 import os
 import shutil
@@ -75,39 +74,6 @@ def start_mute_server(folder):
 
     threading.Thread(target=accept, daemon=True).start()
     return listener, f"unix:{socket_path}"
-
-
-def close_window(display, window_id):
-    """What a window manager does when the player closes the window: it asks the program to close it."""
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class Event(ctypes.Union):
-        _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    connection = x11.XOpenDisplay(display.encode())
-    if not connection:
-        fail(f"cannot reach the display {display}")
-    event = Event()
-    event.client.type = 33  # ClientMessage
-    event.client.window = window_id
-    event.client.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
-    event.client.format = 32
-    event.client.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
-    x11.XSendEvent(connection, window_id, 0, 0, ctypes.byref(event))
-    x11.XFlush(connection)
-    x11.XCloseDisplay(connection)
 
 
 class Game:
@@ -208,7 +174,7 @@ def quit_beside_a_stuck_server(program, display, folder, how, is_paused):
         if how == "SIGTERM":
             game.process.send_signal(signal.SIGTERM)
         else:
-            close_window(display, window)
+            virtual_display.close_window(display, window)
         seconds = game.quit_within(LONGEST_QUIT, how)
         game.expect_save_closed()
         held = game.seconds_between("applicationDidEnterBackground", "the sound device is left open")

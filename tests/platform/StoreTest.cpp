@@ -16,6 +16,7 @@
 #include "SqliteHook.h"
 #include "core/Log.h"
 #include "io/Files.h"
+#include "io/OwnFiles.h"
 #include "io/SaveFile.h"
 
 namespace {
@@ -221,6 +222,112 @@ TEST_F(Save, ABackupRestoredAfterACrashComesBackAsItWasAndALogThatItDoesNotOwnIs
     }
 }
 
+TEST_F(Save, ABackupCopiedInPlaceAfterAKillInTheQuitsFoldComesBack) {
+    // Rows of other lengths than the backup's move every key to another page, so that the log of a short session holds
+    // only some of the pages that differ from the backup.
+    const auto fill = [](int value, int width) {
+        for (int key = 0; key < 200; ++key) {
+            Store::setString(fmt::format("row{}", key), fmt::format("{:<{}}", value, width));
+        }
+    };
+    enum Restore { nothing, copiedOver, copiedOverKeepingItsTime };
+    const struct {
+        const char* how;
+        Restore restore;
+        int writesBefore;
+        bool rowsRewrittenSince;
+        int coins;
+    } cases[] = {
+        {"nothing restored, killed before the fold wrote", nothing, 0, true, 1100},
+        {"nothing restored, killed within the fold", nothing, 2, true, 1100},
+        {"an older backup, copied over (cp)", copiedOver, 2, true, 1000},
+        {"an older backup, copied over keeping its time (cp -p)", copiedOverKeepingItsTime, 2, true, 1000},
+        {"an older backup, copied over when the fold had not written", copiedOver, 0, true, 1000},
+        {"a backup that differs only where the log does, copied over", copiedOver, 2, false, 1000},
+    };
+    for (const auto& [how, restore, writesBefore, rowsRewrittenSince, coins] : cases) {
+        SCOPED_TRACE(how);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) remove_all(entry.path());
+        Store::open(folder.path());
+        fill(1, 300);
+        Store::setInt("coins", 1000);
+        ASSERT_TRUE(Store::close());
+        const std::string backup = *Files::read(file, Files::kTextLimit);
+        struct stat backupStatus {};
+        ASSERT_EQ(::stat(file.c_str(), &backupStatus), 0);
+        Store::open(folder.path());
+        if (rowsRewrittenSince) fill(2, 150);
+        Store::setInt("coins", 1050);
+        ASSERT_TRUE(Store::close());
+
+        ASSERT_EQ(runInChildProcess([&] {
+                      SqliteHook hook;
+                      Store::open(folder.path());
+                      for (int key = 0; key < 20; ++key) Store::setString(fmt::format("row{}", key), "3");
+                      Store::setInt("coins", 1100);
+                      Store::commit();
+                      hook.beforeWriting(
+                          "save.db", [] { std::raise(SIGKILL); }, writesBefore);
+                      Store::close();
+                      return 0;
+                  }),
+                  128 + SIGKILL);
+        ASSERT_TRUE(Files::exists(file + "-wal"));
+        if (restore != nothing) copyOver(backup);
+        if (restore == copiedOverKeepingItsTime) {
+            const timespec times[] = {backupStatus.st_atim, backupStatus.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+        }
+
+        EXPECT_EQ(savedCoins(), coins);
+        EXPECT_FALSE(Files::exists(file + ".damaged"));
+        EXPECT_EQ(Files::exists(file + ".stale-wal"), restore != nothing);
+        EXPECT_EQ(Store::getString("row0") == "3", restore == nothing);
+        Store::close();
+    }
+}
+
+TEST_F(Save, WhateverHoldsTheNameOfAFileSetAsideIsLeftAndTheNextNameTaken) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } holders[] = {
+        {"a folder", [](const std::string& name) { ASSERT_TRUE(Files::createDirectories(name + "/kept")); }},
+        {"a link to nowhere", [](const std::string& name) { ASSERT_EQ(::symlink("nowhere", name.c_str()), 0); }},
+    };
+    for (const auto& [what, make] : holders) {
+        SCOPED_TRACE(what);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) remove_all(entry.path());
+        saveCoins(7);
+        make(file + ".stale-wal");
+        make(file + ".damaged-wal");
+        const auto held = OwnFiles::identify(file + ".stale-wal");
+
+        const std::string backup = *Files::read(file, Files::kTextLimit);
+        ASSERT_EQ(runInChildProcess([&] {
+                      Store::open(folder.path());
+                      Store::setInt("coins", 8);
+                      Store::commit();
+                      std::raise(SIGKILL);
+                      return 0;
+                  }),
+                  128 + SIGKILL);
+        const std::string log = *Files::read(file + "-wal", Files::kTextLimit);
+        moveOver(backup);
+        EXPECT_EQ(savedCoins(), 7);
+        EXPECT_EQ(Files::read(file + ".stale2-wal", Files::kTextLimit), log);
+        Store::close();
+
+        Files::write(file, std::string(5000, 'x'));
+        ASSERT_TRUE(Files::write(file + "-wal", "the damaged file's log"));
+        EXPECT_EQ(savedCoins(), -1);
+        Store::close();
+        EXPECT_EQ(Files::read(file + ".damaged2", Files::kTextLimit), std::string(5000, 'x'));
+        EXPECT_EQ(Files::read(file + ".damaged2-wal", Files::kTextLimit), "the damaged file's log");
+        EXPECT_EQ(OwnFiles::identify(file + ".stale-wal"), held);
+    }
+}
+
 TEST_F(Save, ADamagedFileIsMovedAsideUntouched) {
     saveCoins(7);
     const std::string whole = *Files::read(file, Files::kTextLimit);
@@ -355,6 +462,7 @@ TEST_F(Save, ASaveReplacedWhileTheGameRunsIsLeftByteForByteAndSaidOnce) {
         {"moved over with its log", moveOverWithItsLog, beforeACommit, othersLog.c_str()},
         {"copied over, then the game quits", copyOver, beforeTheQuit, nullptr},
         {"moved over while a commit writes", moveOver, whileACommitWrites, nullptr},
+        {"moved over with its log while a commit writes", moveOverWithItsLog, whileACommitWrites, othersLog.c_str()},
         {"copied over while a commit writes", copyOver, whileACommitWrites, nullptr},
         {"copied over while the quit commits", copyOver, whileTheQuitsCommitWrites, nullptr},
     };
