@@ -4,11 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,7 +17,7 @@
 #include "core/Log.h"
 #include "io/BufferNeed.h"
 #include "io/Files.h"
-#include "io/SoundDriver.h"
+#include "io/SoundDevice.h"
 #include "io/SoundServer.h"
 
 namespace Audio {
@@ -38,13 +36,20 @@ using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_Fre
 struct Track {
     std::string path;
     Music music;  // null without a device
+    bool loop = false;
 };
 
 struct State {
+    /// The device's life; none before open() and after close().
+    std::shared_ptr<SoundDevice> life;
     bool hasDevice = false;
+    /// The device that plays, while there is one.
+    SoundDevice::Opened opened;
     int bufferFrames = kBufferFrames;
     /// The device that the mixer opened, for its lock.
     SDL_AudioDeviceID device = 0;
+    /// The game has said that it plays silently, and says so again only once a device has played.
+    bool hasSaidSilent = false;
 
     Track track;
     Track preloaded;
@@ -59,8 +64,6 @@ struct State {
     std::vector<int> idsByChannel = std::vector<int>(kChannels);
     int lastId = 0;
     float effectsVolume = 1;
-    /// The driver that open() chose.
-    std::string driver;
 };
 
 State& state() {
@@ -93,22 +96,12 @@ Handed& handed() {
 
 /// A device that takes nothing for this long is taken to be gone.
 constexpr std::chrono::milliseconds kDeviceSilence(500);
-/// A sound server that says nothing for this long at the start is taken to be gone.
-constexpr std::chrono::seconds kServerSilence(1);
+/// The whole opening of a device, and of a larger one between two tracks: past this the game plays silently, and the
+/// device is taken when it comes.
+constexpr std::chrono::seconds kLongestOpening(1);
 /// A quit waits no longer than this for the device to close. SDL closes it only once its thread has heard from the
 /// sound server again, which a stalled server may never let it.
 constexpr std::chrono::milliseconds kLongestClose(500);
-
-/// A device that was left open on its way to closing; nothing may open one until it has closed.
-std::atomic<bool> isClosing = false;
-
-/// The mixer keeps its device to itself; it is the only one open.
-SDL_AudioDeviceID findOpenDevice() {
-    for (SDL_AudioDeviceID id = 1; id <= 16; ++id) {
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
-    }
-    return 0;
-}
 
 /// Holds the mixer's thread between two buffers.
 struct DeviceLock {
@@ -150,13 +143,6 @@ void countHanded(void*, Uint8*, int bytes) {
     SoundServer::afterMixing(seconds, now);
 }
 
-/// Drivers that play through a sound server that can say where it is, and that write each buffer from the mixer's own
-/// thread once it has been mixed (SDL's PipeWire driver mixes on the server's thread, which must not wait for an
-/// answer).
-bool isServed(const std::string& driver) {
-    return driver == "pulseaudio";
-}
-
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -190,31 +176,100 @@ void setSilentPosition(double seconds) {
     state().silentSince = Clock::monotonic();
 }
 
-bool openDevice(int frames) {
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, frames, nullptr, 0) != 0) return false;
-    {
-        const std::scoped_lock guard(handed().lock);
-        handed().need = BufferNeed(frames);
-    }
-    State& audio = state();
-    audio.hasDevice = true;
-    audio.bufferFrames = frames;
-    audio.driver = SDL_GetCurrentAudioDriver();
-    Mix_AllocateChannels(kChannels);
-    // The mixer's thread asks the server after each buffer, so the asking is ready before the first and ends after
-    // the last (setting the post-mix waits for a buffer that is being mixed).
-    if (isServed(audio.driver)) SoundServer::start();
-    Mix_SetPostMix(countHanded, nullptr);
-    audio.device = findOpenDevice();
-    setMusicVolume(getMusicVolume());
-    setEffectsVolume(getEffectsVolume());
-    return true;
+/// Where the track that plays is, in seconds, when the device goes: as far as the listener has heard it, which is where
+/// the rows stand.
+double placeOfTrack() {
+    const State& audio = state();
+    if (!audio.track.music) return getMusicPosition();
+    return getMusicHeardPosition().value_or(std::max(Mix_GetMusicPosition(audio.track.music.get()), 0.0));
 }
 
-void closeDevice() {
-    Mix_SetPostMix(nullptr, nullptr);
-    SoundServer::stop();
-    Mix_CloseAudio();
+/// The device goes (lost, grown or closed): the music goes on silently from its place, and what the mixer made of the
+/// track, the preloaded one and the effects is handed over, to be freed on the device's thread once it has closed.
+std::function<void()> letDeviceGo() {
+    State& audio = state();
+    if (!audio.hasDevice) return {};
+    if (audio.track.music) {
+        const bool hasEnded = !audio.paused && !Mix_PlayingMusic();
+        const double place = placeOfTrack();
+        if (hasEnded) {
+            stopMusic();
+        } else {
+            setSilentPosition(audio.paused ? audio.silentPosition : place);
+        }
+    }
+    audio.hasDevice = false;
+    audio.device = 0;
+    audio.opened = {};
+    auto played =
+        std::make_shared<std::pair<Music, Music>>(std::move(audio.track.music), std::move(audio.preloaded.music));
+    audio.preloaded = {};
+    return [played] { *played = {}; };
+}
+
+/// The track that plays silently goes on on the device, at its place; a paused one waits there.
+void playTrackOnDevice() {
+    State& audio = state();
+    if (audio.track.path.empty() || audio.track.music) return;
+    const double place = getMusicPosition();
+    Track track = loadTrack(audio.track.path);
+    if (!track.music) return;
+    track.loop = audio.track.loop;
+    audio.track = std::move(track);
+    const double length = Mix_MusicDuration(audio.track.music.get());
+    double at = place;
+    if (audio.track.loop && length > 0) at = std::fmod(place, length);
+    // A track that ended meanwhile stays ended.
+    if (length > 0 && at >= length) return;
+    const DeviceLock hold(audio.device);
+    Mix_PlayMusic(audio.track.music.get(), audio.track.loop ? -1 : 0);
+    Mix_SetMusicPosition(at);
+    if (audio.paused) Mix_PauseMusic();
+    restartHanded(at);
+}
+
+/// A device that has come, at the start, after a loss or with a larger buffer.
+void takeDevice(const SoundDevice::Opened& opened) {
+    State& audio = state();
+    {
+        const std::scoped_lock guard(handed().lock);
+        handed().need = BufferNeed(opened.frames);
+    }
+    audio.hasDevice = true;
+    audio.opened = opened;
+    audio.bufferFrames = opened.frames;
+    audio.device = opened.id;
+    setMusicVolume(getMusicVolume());
+    setEffectsVolume(getEffectsVolume());
+    // Effects asked for without a device are loaded when next played; those loaded on an earlier device keep its
+    // format, which is this one's.
+    std::erase_if(audio.effects, [](const auto& effect) { return !effect.second && Files::exists(effect.first); });
+    playTrackOnDevice();
+}
+
+/// What an opening came to.
+void settle(const SoundDevice::Outcome& outcome) {
+    State& audio = state();
+    if (outcome.opened) {
+        takeDevice(*outcome.opened);
+        if (std::exchange(audio.hasSaidSilent, false)) {
+            Log::warn("the sound is back, through {} with {} frames", outcome.opened->driver, outcome.opened->frames);
+        }
+    } else if (!std::exchange(audio.hasSaidSilent, true)) {
+        Log::warn("{}; playing silently", outcome.failure);
+    }
+}
+
+/// Opens a device of `frames`, waiting for it kLongestOpening at most.
+void openDevice(int frames, bool isRetrying, std::function<void()> afterClosing = {}) {
+    State& audio = state();
+    audio.life->open(frames, isRetrying, std::move(afterClosing));
+    if (isRetrying) return;
+    if (const std::optional<SoundDevice::Outcome> outcome = audio.life->wait(kLongestOpening)) {
+        settle(*outcome);
+    } else if (!std::exchange(audio.hasSaidSilent, true)) {
+        Log::warn("the sound server did not answer within a second; playing silently until it does");
+    }
 }
 
 /// Between two tracks, where a gap is least heard, a device that has run dry is opened again with a buffer that
@@ -231,41 +286,42 @@ void growBufferIfLate() {
     }
     if (frames <= audio.bufferFrames) return;
     stopMusic();
-    audio.preloaded = {};
-    closeDevice();
-    if (!openDevice(frames)) {
-        audio.hasDevice = false;
-        Log::warn("the sound device did not open again ({}); playing silently", SDL_GetError());
-        return;
-    }
     Log::info("the sound dropped out on a busy machine; its buffer now holds {} frames", frames);
+    openDevice(frames, false, letDeviceGo());
 }
 
 }  // namespace
 
 void open() {
-    std::vector<std::string> drivers;
-    for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index) drivers.emplace_back(SDL_GetAudioDriver(index));
-    const std::optional<std::string> driver = SoundDriver::choose(SoundDriver::thisMachine(), drivers);
-    if (!driver || isClosing) {
+    open([](std::unique_ptr<SoundDevice::Driver> machine) { return machine; });
+}
+
+void open(const DriverChoice& choose) {
+    State& audio = state();
+    if (audio.life) return;
+    // A device of an earlier open() that a stalled server keeps from closing holds SDL's sound.
+    if (SoundDevice::isAnyClosing()) {
         Log::warn("no sound device; playing silently");
         return;
     }
-    // SDL would wait half a minute for a server that took the connection and says nothing.
-    if (isServed(*driver) && !SoundServer::answersWithin(kServerSilence)) {
-        Log::warn("the sound server did not answer within a second; playing silently");
-        return;
+    audio.effects.clear();
+    audio.life = std::make_shared<SoundDevice>(choose(SoundDevice::machine(kChannels, countHanded)));
+    openDevice(BufferNeed::openingFramesHere(), false);
+}
+
+void poll() {
+    State& audio = state();
+    if (!audio.life) return;
+    if (audio.hasDevice && audio.life->isLost(audio.opened)) {
+        Log::warn("the sound device was lost; playing silently until a sound server answers");
+        audio.hasSaidSilent = true;
+        openDevice(audio.bufferFrames, true, letDeviceGo());
     }
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver->c_str());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !openDevice(BufferNeed::openingFramesHere())) {
-        Log::warn("no sound device ({}); playing silently", SDL_GetError());
-        return;
-    }
-    state().effects.clear();
+    if (const std::optional<SoundDevice::Outcome> outcome = audio.life->take()) settle(*outcome);
 }
 
 const std::string& getDriverName() {
-    return state().driver;
+    return state().opened.driver;
 }
 
 int getBufferFrames() {
@@ -278,27 +334,15 @@ Lateness getLateness() {
 }
 
 void close() {
-    State played = std::exchange(state(), {});
-    if (!played.hasDevice) return;
-    // Whatever waits for SDL's thread waits on a thread of its own, with what the device played; the game goes on
-    // without a device at once. Past the wait the device is left open as it is: the process may end with it, as SDL's
-    // thread then mixes nothing of the game's.
-    isClosing = true;
-    std::promise<void> closed;
-    std::future<void> isClosed = closed.get_future();
-    std::thread closer([played = std::move(played), closed = std::move(closed)]() mutable {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-        played = {};
-        closeDevice();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        isClosing = false;
-        closed.set_value();
-    });
-    if (isClosed.wait_for(kLongestClose) == std::future_status::ready) {
-        closer.join();
-    } else {
-        closer.detach();
+    State& audio = state();
+    std::shared_ptr<SoundDevice> life = std::move(audio.life);
+    if (!life) return;
+    // What the mixer holds is freed on the device's thread once the device has closed; the game goes on without a
+    // device at once. Past the wait the device is left open as it is: the process may end with it, as SDL's thread
+    // then mixes nothing of the game's.
+    auto played = std::make_shared<State>(std::exchange(audio, {}));
+    played->life = nullptr;
+    if (!life->close(kLongestClose, [played] { *played = {}; })) {
         Log::warn("the sound server does not answer; the sound device is left open");
     }
 }
@@ -309,6 +353,7 @@ void playMusic(const std::string& path, bool loop) {
     Track next = audio.preloaded.path == path ? std::exchange(audio.preloaded, {}) : loadTrack(path);
     stopMusic();
     audio.track = std::move(next);
+    audio.track.loop = loop;
     if (!audio.track.music) return;
     // Between two buffers, so that none falls between the start and the count.
     const DeviceLock hold(audio.device);
