@@ -290,20 +290,34 @@ def quit_beside_a_stuck_server(program, display, folder, how, is_paused):
         server.wait()
 
 
-def start_beside_a_mute_server(program, display, folder):
-    # The window opens before the sound device; the game starts once both are there. A game without a sound server
-    # starts beside it, so that a busy machine holds both alike.
+def start_beside(program, display, address, name, server_is, longest_delay):
+    """The game beside the sound server at `address`, and beside it one without a sound server, so that a busy machine
+    holds both alike: it must start at most `longest_delay` later. The window opens before the sound device; the game
+    starts once both are there. The caller stops the game."""
     started = "analytics: Open_Game"
-    listener, address = start_mute_server(folder)
-    silent = Game(program, display, None, "quiet")
-    game = Game(program, display, address, "mute")
+    silent = Game(program, display, None, f"quiet-{name}")
+    game = Game(program, display, address, name)
     try:
         quiet = silent.wait_for_log(started)
         seconds = game.wait_for_log(started)
-        print(f"stuck-sound: the game started {seconds:.2f} s after its launch beside a server that never answers, "
-              f"{quiet:.2f} s without one")
-        if seconds - quiet > LONGEST_START_DELAY:
-            fail(f"the game started {seconds - quiet:.1f} s later than without a sound server")
+    except SystemExit:
+        game.stop()
+        raise
+    finally:
+        silent.stop()
+    print(f"stuck-sound: the game started {seconds:.2f} s after its launch beside a server that {server_is}, "
+          f"{quiet:.2f} s without one")
+    if seconds - quiet > longest_delay:
+        game.stop()
+        fail(f"the game started {seconds - quiet:.1f} s later than without a sound server")
+    return game
+
+
+def start_beside_a_mute_server(program, display, folder):
+    listener, address = start_mute_server(folder)
+    game = None
+    try:
+        game = start_beside(program, display, address, "mute", "never answers", LONGEST_START_DELAY)
         game.wait_for_log("analytics: NEWGUIDE_SHOW")
         game.process.send_signal(signal.SIGTERM)
         game.quit_within(LONGEST_QUIT, "SIGTERM")
@@ -314,31 +328,24 @@ def start_beside_a_mute_server(program, display, folder):
         if said != 1:
             fail(f"the log says {said} times that the sound server did not answer")
     finally:
-        silent.stop()
-        game.stop()
+        if game:
+            game.stop()
         listener.close()
 
 
 def start_beside_a_late_server(program, display, folder):
     """Every answer of the server comes 200 ms late: the whole opening has a deadline, not only its first answer."""
-    started = "analytics: Open_Game"
     server, address = start_sound_server(folder / "late-server", is_taking=True)
     listener, late_address = start_late_server(folder, address)
-    silent = Game(program, display, None, "quiet-late")
-    game = Game(program, display, late_address, "late")
+    game = None
     try:
-        quiet = silent.wait_for_log(started)
-        seconds = game.wait_for_log(started)
-        print(f"stuck-sound: the game started {seconds:.2f} s after its launch beside a server that answers 200 ms late, "
-              f"{quiet:.2f} s without one")
-        if seconds - quiet > LONGEST_LATE_START_DELAY:
-            fail(f"the game started {seconds - quiet:.1f} s later than without a sound server")
+        game = start_beside(program, display, late_address, "late", "answers 200 ms late", LONGEST_LATE_START_DELAY)
         game.process.send_signal(signal.SIGTERM)
         game.quit_within(LONGEST_QUIT, "SIGTERM")
         game.expect_save_closed()
     finally:
-        silent.stop()
-        game.stop()
+        if game:
+            game.stop()
         listener.close()
         server.terminate()
         server.wait()
