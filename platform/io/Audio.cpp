@@ -172,7 +172,9 @@ int playEffect(const std::string& path, bool loop) {
     State& audio = state();
     ++audio.playCounts[path];
     ++audio.lastId;
-    if (Mix_Chunk* chunk = loadEffect(path)) {
+    Mix_Chunk* chunk = loadEffect(path);
+    // An effect loaded on a device that has since gone waits for the next; the mixer is not to be touched meanwhile.
+    if (chunk && audio.hasDevice) {
         // With every channel busy the effect is dropped.
         const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel >= 0) audio.idsByChannel[channel] = audio.lastId;

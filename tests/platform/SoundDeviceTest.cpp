@@ -119,6 +119,7 @@ TEST_F(SoundDeviceTest, ALostDeviceOpensAgainWhenAServerAnswersWithTheMusicAtIts
     EXPECT_TRUE(Audio::isMusicPlaying()) << "the song goes on silently";
     EXPECT_FALSE(Audio::getMusicHeardPosition());
     EXPECT_NEAR(Audio::getMusicPosition(), before, 0.05);
+    Audio::playEffect("mp3/btn.mp3");
 
     // Tried again, and again, while no server answers.
     const int opens = hold->opens;
