@@ -45,6 +45,9 @@ struct SoundDevice::Shared {
             job();
             guard.lock();
         }
+        guard.unlock();
+        driver->leave();
+        guard.lock();
         // Before it says so, so that whoever sees it end may open another at once.
         --running;
         hasEnded = true;

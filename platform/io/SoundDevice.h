@@ -41,6 +41,8 @@ public:
         virtual void close() = 0;
         /// On the game's thread, at once: whether the device that open() gave is gone.
         virtual bool isLost(const Opened& device) = 0;
+        /// On the device's thread, as it ends: lets go of what the driver keeps for the thread.
+        virtual void leave() {}
     };
 
     /// SDL and its mixer, through the driver that SoundDriver.h chooses, with `channels` for effects and

@@ -78,6 +78,9 @@ public:
         return device.id != 0 && SDL_GetAudioDeviceStatus(device.id) == SDL_AUDIO_STOPPED;
     }
 
+    /// SDL keeps its errors for each thread, and frees them itself only for its own threads.
+    void leave() override { SDL_TLSCleanup(); }
+
 private:
     int mChannels;
     void (*mAfterMixing)(void*, Uint8*, int);

@@ -69,6 +69,7 @@ public:
     bool isLost(const SoundDevice::Opened& device) override {
         return mHold->isLost.exchange(false) || mMachine->isLost(device);
     }
+    void leave() override { mMachine->leave(); }
 
 private:
     std::unique_ptr<Driver> mMachine;
