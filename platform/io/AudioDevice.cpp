@@ -44,6 +44,7 @@ void countHanded(void*, Uint8*, int bytes) {
     }
     SoundServer::afterMixing(seconds, now);
 }
+
 /// Where the track that plays is, in seconds, when the device goes: as far as the listener has heard it, which is where
 /// the rows stand.
 double placeOfTrack() {
@@ -52,8 +53,9 @@ double placeOfTrack() {
     return getMusicHeardPosition().value_or(std::max(Mix_GetMusicPosition(audio.track.music.get()), 0.0));
 }
 
-/// The device goes (lost, grown or closed): the music goes on silently from its place, and what the mixer made of the
-/// track, the preloaded one and the effects is handed over, to be freed on the device's thread once it has closed.
+/// The device goes (lost, or grown): the music goes on silently from its place, and what the mixer made of the track
+/// and of the preloaded one is handed over, to be freed on the device's thread once the device has closed. The effects
+/// are kept for the next device, which has the same format.
 std::function<void()> letDeviceGo() {
     State& audio = state();
     if (!audio.hasDevice) return {};
@@ -136,7 +138,7 @@ void openDevice(int frames, bool isRetrying, std::function<void()> afterClosing 
     if (const std::optional<SoundDevice::Outcome> outcome = audio.life->wait(kLongestOpening)) {
         settle(*outcome);
     } else if (!std::exchange(audio.hasSaidSilent, true)) {
-        Log::warn("the sound server did not answer within a second; playing silently until it does");
+        Log::warn("the sound server did not answer within a second; playing silently for now");
     }
 }
 
