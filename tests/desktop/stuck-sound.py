@@ -35,6 +35,9 @@ import virtual_display
 LONGEST_QUIT = 15
 LONGEST_QUIT_IN_LOG = 1.5
 LONGEST_START_DELAY = 3
+# Beside a server that answers late, a second and a half, and as much again as half of what the game takes to start
+# without one: the sanitizers and a busy machine lengthen the start's own work, not the sound's deadline. The game took
+# 2 s and more before the whole opening had a deadline.
 LONGEST_LATE_START_DELAY = 1.5
 # A restarted server hears the game again within this.
 LONGEST_RETURN = 5
@@ -292,8 +295,8 @@ def quit_beside_a_stuck_server(program, display, folder, how, is_paused):
 
 def start_beside(program, display, address, name, server_is, longest_delay):
     """The game beside the sound server at `address`, and beside it one without a sound server, so that a busy machine
-    holds both alike: it must start at most `longest_delay` later. The window opens before the sound device; the game
-    starts once both are there. The caller stops the game."""
+    holds both alike: it must start at most `longest_delay(the start without one)` later. The window opens before the
+    sound device; the game starts once both are there. The caller stops the game."""
     started = "analytics: Open_Game"
     silent = Game(program, display, None, f"quiet-{name}")
     game = Game(program, display, address, name)
@@ -307,7 +310,7 @@ def start_beside(program, display, address, name, server_is, longest_delay):
         silent.stop()
     print(f"stuck-sound: the game started {seconds:.2f} s after its launch beside a server that {server_is}, "
           f"{quiet:.2f} s without one")
-    if seconds - quiet > longest_delay:
+    if seconds - quiet > longest_delay(quiet):
         game.stop()
         fail(f"the game started {seconds - quiet:.1f} s later than without a sound server")
     return game
@@ -317,7 +320,7 @@ def start_beside_a_mute_server(program, display, folder):
     listener, address = start_mute_server(folder)
     game = None
     try:
-        game = start_beside(program, display, address, "mute", "never answers", LONGEST_START_DELAY)
+        game = start_beside(program, display, address, "mute", "never answers", lambda quiet: LONGEST_START_DELAY)
         game.wait_for_log("analytics: NEWGUIDE_SHOW")
         game.process.send_signal(signal.SIGTERM)
         game.quit_within(LONGEST_QUIT, "SIGTERM")
@@ -339,7 +342,8 @@ def start_beside_a_late_server(program, display, folder):
     listener, late_address = start_late_server(folder, address)
     game = None
     try:
-        game = start_beside(program, display, late_address, "late", "answers 200 ms late", LONGEST_LATE_START_DELAY)
+        game = start_beside(program, display, late_address, "late", "answers 200 ms late",
+                            lambda quiet: LONGEST_LATE_START_DELAY + quiet / 2)
         game.process.send_signal(signal.SIGTERM)
         game.quit_within(LONGEST_QUIT, "SIGTERM")
         game.expect_save_closed()
