@@ -46,6 +46,7 @@ bool Runtime::launch(Size frameSize) {
 
 void Runtime::runFrame(double seconds) {
     Http::poll();
+    Audio::poll();
     Director::get().runFrame(seconds);
     Store::commit();
 }

@@ -1,15 +1,26 @@
 // One music stream and any number of overlapping effects. Paths are as in Files.h; a missing file is reported and
-// skipped. Without a sound device everything works, silently: the music's position then follows the Clock.
+// skipped. Without a sound device everything works, silently: the music's position then follows the Clock. The
+// device's life (SoundDevice.h) never holds the game: a device that comes late, or again after it was lost, takes the
+// music up at its place.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "io/SoundDevice.h"
+
 namespace Audio {
 
-/// Opens the sound device, or says once that there is none; a sound server that says nothing for a second counts as
-/// none.
+/// Opens the sound device, waiting a second at most, or says once that there is none for now.
 void open();
+/// The same through the driver that `choose` makes of the machine's; for tests.
+using DriverChoice = std::function<std::unique_ptr<SoundDevice::Driver>(std::unique_ptr<SoundDevice::Driver>)>;
+void open(const DriverChoice& choose);
+/// Once a frame: takes a device that has opened since, and notices one that was lost (said in one line), to be
+/// opened again once a sound server answers.
+void poll();
 /// The sound driver that open() chose; empty without a device.
 const std::string& getDriverName();
 /// The device's buffer, in frames; 0 without a device. When the mixer's thread has been kept from the device's pace

@@ -19,6 +19,9 @@ constexpr double kHeldShare = 0.6;
 /// How much slower than the steady clock a device may play: a sound card's clock is off by a ten-thousandth or so.
 constexpr double kPaceSlack = 1e-3;
 
+/// Other threads busy beyond which the device opens larger.
+constexpr double kBusyThreads = 2;
+
 /// Looks at how many threads are ready to run, a little apart: one look may fall on a moment's burst or lull.
 constexpr int kLooks = 5;
 constexpr std::chrono::milliseconds kBetweenLooks(2);
@@ -65,9 +68,10 @@ int BufferNeed::openingFrames(std::vector<int> othersRunnable, double loadAverag
         std::ranges::nth_element(othersRunnable, middle);
         others = std::max(others, static_cast<double>(*middle));
     }
-    // Each thread queued for a core beyond the first holds the mixer's thread back longer.
+    // Each thread queued for a core beyond the first holds the mixer's thread back longer; a few busy threads, with
+    // cores to spare, already hold it now and then.
     if (others >= 2 * cores) return kLargestFrames;
-    return others >= cores ? 2 * kFirstFrames : kFirstFrames;
+    return others >= kBusyThreads ? 2 * kFirstFrames : kFirstFrames;
 }
 
 int BufferNeed::openingFramesHere() {

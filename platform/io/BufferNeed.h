@@ -10,11 +10,13 @@
 //  - One late buffer is a hitch. From the second on, the device needs a buffer that outlasts the longest lateness
 //    seen, by the share of a buffer that the server still holds when the next is mixed: twice as large, or more, up to
 //    four times the device's first.
-//  - A device that opens while other threads keep every core busy, now or over the last minute, opens with twice the
-//    first buffer, and with four times where they are twice as many as the cores: the lateness of a busy machine shows
-//    in what the mixer does then, but not always before the first song, which would drop out all through. On a machine
-//    left quiet it costs nothing; else effects, which share the buffer (and the server's queue, which follows it), are
-//    heard later: about 15 ms after they are played with 512 frames, 35 with 1024 and 60 with 2048.
+//  - A device that opens while other threads keep two cores busy or more, now or over the last minute, opens with
+//    twice the first buffer, and with four times where they are twice as many as the cores: a machine that is only a
+//    little busy (a desktop with a browser and an update running) already keeps the mixer from the device's pace now
+//    and then, and the lateness shows in what the mixer does then, but not always before the first song, which would
+//    drop out all through. On a machine left quiet it costs nothing; else effects, which share the buffer (and the
+//    server's queue, which follows it), are heard later: about 15 ms after they are played with 512 frames, 35 with
+//    1024 and 60 with 2048.
 #pragma once
 
 #include <chrono>

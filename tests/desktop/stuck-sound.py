@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The real game in a window on a virtual X server, beside a sound server that stops answering.
+"""The real game in a window on a virtual X server, beside a sound server that stops answering, answers late or
+restarts.
 
 A sound server of the test's own (PulseAudio in a folder of its own) is paused while the game plays into it, and then
 one whose output takes nothing; the game is told to quit, by SIGTERM and by closing its window, and must end within a
 few seconds, the sound holding it for about half a second, its save closed (no log of SQLite's left beside it). Then
-a server that takes the connection and never says a word: the game must start within about a second of what it takes
-without one, and play silently.
+a server that takes the connection and never says a word, and one that answers every request 200 ms late: the game
+must start within about a second of what it takes without one. Last, the server is killed in the middle of the first
+song and started again: the game must say so once, play into the new server within 5 s, and be heard there.
 
 usage: stuck-sound.py TONVALE
 """
@@ -15,6 +17,7 @@ import os
 import shutil
 import signal
 import socket
+import struct
 import sqlite3
 import subprocess
 import sys
@@ -31,6 +34,12 @@ import virtual_display
 LONGEST_QUIT = 15
 LONGEST_QUIT_IN_LOG = 1.5
 LONGEST_START_DELAY = 3
+# Beside a server that answers late, a second and a half, and as much again as half of what the game takes to start
+# without one: the sanitizers and a busy machine lengthen the start's own work, not the sound's deadline. The game took
+# 2 s and more before the whole opening had a deadline.
+LONGEST_LATE_START_DELAY = 1.5
+# A restarted server hears the game again within this.
+LONGEST_RETURN = 5
 
 
 def fail(message):
@@ -38,15 +47,18 @@ def fail(message):
     sys.exit(1)
 
 
-def start_sound_server(folder, is_taking):
+def start_sound_server(folder, is_taking, socket_name="native"):
     """PulseAudio with one output, reached only through a socket in `folder`: one that plays to nobody, or one that
-    takes nothing, as it writes into a pipe that nobody reads."""
-    folder.mkdir()
-    socket_path = folder / "native"
+    takes nothing, as it writes into a pipe that nobody reads. Sound goes through the socket, not shared memory, so
+    that a go-between may hold it back."""
+    folder.mkdir(exist_ok=True)
+    socket_path = folder / socket_name
+    socket_path.unlink(missing_ok=True)
     env = dict(os.environ, HOME=str(folder), PULSE_RUNTIME_PATH=str(folder), PULSE_STATE_PATH=str(folder))
     output = "module-null-sink sink_name=out" if is_taking else f"module-pipe-sink sink_name=out file={folder}/pipe"
     server = subprocess.Popen(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                               "--disallow-exit", "-F", "/dev/null", f"--load={output} rate=44100 channels=2",
+                               "--disallow-exit", "--disable-shm=yes", "--enable-memfd=no", "-F", "/dev/null",
+                               f"--load={output} rate=44100 channels=2",
                                f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket_path}"],
                               env=env, stderr=subprocess.DEVNULL)
     for _ in range(100):
@@ -74,6 +86,63 @@ def start_mute_server(folder):
 
     threading.Thread(target=accept, daemon=True).start()
     return listener, f"unix:{socket_path}"
+
+
+def start_late_server(folder, server_address):
+    """A go-between in front of a server, that hands on each of the server's answers 200 ms after it came."""
+    socket_path = folder / "late"
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    listener.bind(str(socket_path))
+    listener.listen(8)
+
+    def hand_on(source, target, delay):
+        try:
+            while data := source.recv(65536):
+                if delay:
+                    threading.Timer(delay, lambda data=data: send_all(target, data)).start()
+                else:
+                    target.sendall(data)
+        except OSError:
+            pass
+
+    def send_all(target, data):
+        try:
+            target.sendall(data)
+        except OSError:
+            pass
+
+    def accept():
+        while True:
+            try:
+                client = listener.accept()[0]
+            except OSError:
+                return
+            upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            upstream.connect(server_address.removeprefix("unix:"))
+            threading.Thread(target=hand_on, args=(client, upstream, 0), daemon=True).start()
+            threading.Thread(target=hand_on, args=(upstream, client, 0.2), daemon=True).start()
+
+    threading.Thread(target=accept, daemon=True).start()
+    return listener, f"unix:{socket_path}"
+
+
+def game_streams(address):
+    return subprocess.run(["pactl", "--server", address, "list", "short", "sink-inputs"], capture_output=True,
+                          text=True, timeout=10).stdout.strip()
+
+
+def loudest_heard(address, seconds):
+    """The loudest sample that the server's output played over `seconds`, from 0 to 1."""
+    recorder = subprocess.Popen(["parec", "--server", address, "-d", "out.monitor", "--raw", "--format=s16le",
+                                 "--rate=44100", "--channels=2"], stdout=subprocess.PIPE)
+    time.sleep(seconds)
+    recorder.terminate()
+    samples = recorder.communicate()[0]
+    count = len(samples) // 2
+    if not count:
+        return 0
+    values = struct.unpack(f"<{count}h", samples[:2 * count])
+    return max(abs(value) for value in values) / 32768
 
 
 class Game:
@@ -190,20 +259,34 @@ def quit_beside_a_stuck_server(program, display, folder, how, is_paused):
         server.wait()
 
 
-def start_beside_a_mute_server(program, display, folder):
-    # The window opens before the sound device; the game starts once both are there. A game without a sound server
-    # starts beside it, so that a busy machine holds both alike.
+def start_beside(program, display, address, name, server_is, longest_delay):
+    """The game beside the sound server at `address`, and beside it one without a sound server, so that a busy machine
+    holds both alike: it must start at most `longest_delay(the start without one)` later. The window opens before the
+    sound device; the game starts once both are there. The caller stops the game."""
     started = "analytics: Open_Game"
-    listener, address = start_mute_server(folder)
-    silent = Game(program, display, None, "quiet")
-    game = Game(program, display, address, "mute")
+    silent = Game(program, display, None, f"quiet-{name}")
+    game = Game(program, display, address, name)
     try:
         quiet = silent.wait_for_log(started)
         seconds = game.wait_for_log(started)
-        print(f"stuck-sound: the game started {seconds:.2f} s after its launch beside a server that never answers, "
-              f"{quiet:.2f} s without one")
-        if seconds - quiet > LONGEST_START_DELAY:
-            fail(f"the game started {seconds - quiet:.1f} s later than without a sound server")
+    except SystemExit:
+        game.stop()
+        raise
+    finally:
+        silent.stop()
+    print(f"stuck-sound: the game started {seconds:.2f} s after its launch beside a server that {server_is}, "
+          f"{quiet:.2f} s without one")
+    if seconds - quiet > longest_delay(quiet):
+        game.stop()
+        fail(f"the game started {seconds - quiet:.1f} s later than without a sound server")
+    return game
+
+
+def start_beside_a_mute_server(program, display, folder):
+    listener, address = start_mute_server(folder)
+    game = None
+    try:
+        game = start_beside(program, display, address, "mute", "never answers", lambda quiet: LONGEST_START_DELAY)
         game.wait_for_log("analytics: NEWGUIDE_SHOW")
         game.process.send_signal(signal.SIGTERM)
         game.quit_within(LONGEST_QUIT, "SIGTERM")
@@ -214,9 +297,77 @@ def start_beside_a_mute_server(program, display, folder):
         if said != 1:
             fail(f"the log says {said} times that the sound server did not answer")
     finally:
-        silent.stop()
-        game.stop()
+        if game:
+            game.stop()
         listener.close()
+
+
+def start_beside_a_late_server(program, display, folder):
+    """Every answer of the server comes 200 ms late: the whole opening has a deadline, not only its first answer."""
+    server, address = start_sound_server(folder / "late-server", is_taking=True)
+    listener, late_address = start_late_server(folder, address)
+    game = None
+    try:
+        game = start_beside(program, display, late_address, "late", "answers 200 ms late",
+                            lambda quiet: LONGEST_LATE_START_DELAY + quiet / 2)
+        game.process.send_signal(signal.SIGTERM)
+        game.quit_within(LONGEST_QUIT, "SIGTERM")
+        game.expect_save_closed()
+    finally:
+        if game:
+            game.stop()
+        listener.close()
+        server.terminate()
+        server.wait()
+
+
+def restart_server_mid_song(program, display, folder):
+    """A desktop's sound server restarting, or a headset plugged in: the game plays into the new one."""
+    server_folder = folder / "restarted"
+    server, address = start_sound_server(server_folder, is_taking=True)
+    game = Game(program, display, address, "restarted")
+    try:
+        window = game.window()
+        game.wait_for_log("analytics: NEWGUIDE_SHOW")
+        time.sleep(2.5)
+        subprocess.run(["xdotool", "mousemove", "--window", str(window), "360", "1060", "click", "1"], env=game.env,
+                       check=True)  # the guide's OK
+        game.wait_for_log("analytics: NEWGUIDE_CLICK_OK")
+        time.sleep(1)
+        sight = 1280 - 502
+        subprocess.run(["xdotool", "mousemove", "--window", str(window), "360", str(sight), "mousedown", "1",
+                        "mousemove", "--window", str(window), "160", str(sight), "mouseup", "1"], env=game.env,
+                       check=True)
+        game.wait_for_log("analytics: NEWGUIDE_GAME_START")
+        time.sleep(3)
+        if not game_streams(address):
+            fail("the game does not play into the test's sound server")
+        heard = loudest_heard(address, 1)
+        server.kill()
+        server.wait()
+        time.sleep(1)
+        server, address = start_sound_server(server_folder, is_taking=True)
+        restarted = time.monotonic()
+        while not game_streams(address):
+            if time.monotonic() - restarted > LONGEST_RETURN:
+                fail(f"the game did not play into the restarted server within {LONGEST_RETURN} s")
+            time.sleep(0.1)
+        back = time.monotonic() - restarted
+        heard_again = loudest_heard(address, 2)
+        print(f"stuck-sound: with the server restarted mid-song, the game played into it {back:.2f} s later; the "
+              f"loudest sample {heard:.3f} before, {heard_again:.3f} after")
+        if heard_again < 0.01:
+            fail("the restarted server heard nothing of the game")
+        said = game.log.read_text(errors="replace").count("the sound device was lost")
+        if said != 1:
+            fail(f"the log says {said} times that the sound device was lost")
+        game.process.send_signal(signal.SIGTERM)
+        game.quit_within(LONGEST_QUIT, "SIGTERM")
+        game.expect_save_closed()
+    finally:
+        game.stop()
+        server.terminate()
+        server.wait()
 
 
 def main():
@@ -227,10 +378,13 @@ def main():
         quit_beside_a_stuck_server(program, display, folder, "SIGTERM", is_paused=True)
         quit_beside_a_stuck_server(program, display, folder, "closing the window", is_paused=False)
         start_beside_a_mute_server(program, display, folder)
+        start_beside_a_late_server(program, display, folder)
+        restart_server_mid_song(program, display, folder)
     finally:
         display_server.terminate()
         shutil.rmtree(folder, ignore_errors=True)
-    print("stuck-sound: a sound server that stops answering held neither the quit nor the start")
+    print("stuck-sound: a sound server that stops answering, answers late or restarts held neither the quit nor the "
+          "start, and a restarted one plays the game again")
 
 
 if __name__ == "__main__":

@@ -76,7 +76,10 @@ TEST(BufferNeed, OpensLargerWhereOtherThreadsKeepEveryCoreBusy) {
     } cases[] = {
         {"a quiet machine", {0, 1, 2, 0, 1}, 0.8, 512},
         {"one look at a burst", {0, 30, 1, 0, 2}, 1.5, 512},
-        {"a thread short of every core", {14, 13, 14, 15, 14}, 14.5, 512},
+        {"a desktop at rest", {1, 0, 1, 2, 1}, 1.9, 512},
+        {"two busy threads", {2, 3, 2, 1, 2}, 2.2, 1024},
+        {"a browser and an update over the last minute, at rest now", {0, 1, 0, 1, 0}, 3.4, 1024},
+        {"a thread short of every core", {14, 13, 14, 15, 14}, 14.5, 1024},
         {"one busy thread a core", {15, 16, 14, 15, 17}, 15.2, 1024},
         {"one busy thread a core, just started", {15, 16, 14, 15, 17}, 2.0, 1024},
         {"a lull in a busy minute", {1, 0, 2, 1, 0}, 22.1, 1024},

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-BusyCores::BusyCores() {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < cores; ++i) {
+BusyCores::BusyCores() : BusyCores(std::max(1u, std::thread::hardware_concurrency())) {}
+
+BusyCores::BusyCores(unsigned threads) {
+    for (unsigned i = 0; i < threads; ++i) {
         mThreads.emplace_back([this] {
             // The work must not be optimised away, and touches nothing that the game shares.
             volatile unsigned long spins = 0;

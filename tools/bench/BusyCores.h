@@ -1,5 +1,5 @@
 // The load of a machine that builds or streams beside the game: one thread per core that spins for as long as this
-// object lasts, at the game's own priority.
+// object lasts, at the game's own priority; or a few, as a desktop with a browser and an update running.
 #pragma once
 
 #include <atomic>
@@ -9,6 +9,7 @@
 class BusyCores {
 public:
     BusyCores();
+    explicit BusyCores(unsigned threads);
     ~BusyCores();
     BusyCores(const BusyCores&) = delete;
     BusyCores& operator=(const BusyCores&) = delete;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "Matching.h"
 #include "io/Audio.h"
@@ -44,7 +45,9 @@ bool isAudible(const std::vector<float>& song, long from, long count) {
 
 }  // namespace
 
-HeardRun::HeardRun(bool isLoaded) : mField(isLoaded) {
+HeardRun::HeardRun(bool isLoaded) : HeardRun(isLoaded ? std::make_unique<BusyCores>() : nullptr) {}
+
+HeardRun::HeardRun(std::unique_ptr<BusyCores> load) : mField(std::move(load)) {
     mNotes = noteTimes(mField.songId());
     mSong = decodeMono(fmt::format("cv/{}.mp3", mField.songId()));
     mSongCoarse = coarse(mSong.data(), mSong.size());

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ class HeardRun {
 public:
     /// Beside one busy thread per core when `isLoaded`.
     explicit HeardRun(bool isLoaded);
+    explicit HeardRun(std::unique_ptr<BusyCores> load);
 
     void play(const ShownField::Event& event = {}) { mField.play(event); }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <pulse/pulseaudio.h>
@@ -94,9 +95,18 @@ NullSink::NullSink() : mServer("unix:" + mFolder.path() + "native") {
         const std::string socket = "module-native-protocol-unix auth-anonymous=1 socket=" + folder + "native";
         const std::string log = folder + "server.log";
         if (!freopen(log.c_str(), "w", stderr)) _exit(126);
-        execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-               "--disallow-exit", "-F", "/dev/null", ("--load=" + sink).c_str(), ("--load=" + socket).c_str(),
-               static_cast<char*>(nullptr));
+        std::vector<std::string> words{
+            "pulseaudio",      "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+            "--disallow-exit", "-F", "/dev/null",      "--load=" + sink,      "--load=" + socket};
+        // Left unset, the server takes real-time priority where it may, as a desktop's does; 0 keeps it from it.
+        if (const char* realtime = std::getenv("TONVALE_BENCH_SERVER_REALTIME"); realtime && *realtime) {
+            const std::string given = *realtime == '0' ? "no" : "yes";
+            words.insert(words.begin() + 1, {"--realtime=" + given, "--high-priority=" + given});
+        }
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        execvp("pulseaudio", arguments.data());
         _exit(127);
     }
     for (int i = 0; i < 100 && !std::filesystem::exists(folder + "native"); ++i) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "gameplay/BlockRow.h"
@@ -54,8 +55,9 @@ std::optional<float> drawnBottom(const DrawList& shown, const Sprite& picture) {
 
 }  // namespace
 
-ShownField::ShownField(bool isLoaded)
-    : mLoad(isLoaded ? std::make_unique<BusyCores>() : nullptr), mWindow(mStage.runtime) {}
+ShownField::ShownField(bool isLoaded) : ShownField(isLoaded ? std::make_unique<BusyCores>() : nullptr) {}
+
+ShownField::ShownField(std::unique_ptr<BusyCores> load) : mLoad(std::move(load)), mWindow(mStage.runtime) {}
 
 ShownField::~ShownField() = default;
 

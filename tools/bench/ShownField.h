@@ -46,6 +46,8 @@ public:
     using Event = std::function<void(ShownField&, const BareField&)>;
 
     explicit ShownField(bool isLoaded);
+    /// Beside `load`, which may be none.
+    explicit ShownField(std::unique_ptr<BusyCores> load);
     ~ShownField();
 
     /// Plays the first lap and records what the sound server played.

@@ -1,0 +1,193 @@
+// The sound device's life through a driver that the test holds: SDL's silent driver, which plays in real time, whose
+// opening and closing a test can hold for as long as it likes (a stalled sound server), and whose device it can
+// lose (a server killed) and keep from opening again (no server yet). A call that waited for a held driver would hang
+// the test; none is timed.
+#include "io/SoundDevice.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "Process.h"
+#include "core/Clock.h"
+#include "io/Audio.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kSong = "cv/2000.mp3";
+
+/// What the test does to the driver.
+struct Hold {
+    std::atomic<bool> isServerDown = false;
+    std::atomic<bool> isLost = false;
+    std::atomic<int> opens = 0;
+
+    void holdOpening(bool hold) { set(isOpeningHeld, hold); }
+    void holdClosing(bool hold) { set(isClosingHeld, hold); }
+    void waitWhile(const bool& held) {
+        std::unique_lock guard(lock);
+        released.wait(guard, [&] { return !held; });
+    }
+
+    std::mutex lock;
+    std::condition_variable released;
+    bool isOpeningHeld = false;
+    bool isClosingHeld = false;
+
+private:
+    void set(bool& held, bool hold) {
+        const std::scoped_lock guard(lock);
+        held = hold;
+        released.notify_all();
+    }
+};
+
+class HeldDriver final : public SoundDevice::Driver {
+public:
+    HeldDriver(std::unique_ptr<Driver> machine, std::shared_ptr<Hold> hold)
+        : mMachine(std::move(machine)), mHold(std::move(hold)) {}
+
+    SoundDevice::Outcome open(int frames) override {
+        ++mHold->opens;
+        mHold->waitWhile(mHold->isOpeningHeld);
+        if (mHold->isServerDown) return {.failure = "no sound server"};
+        // The first as on a quiet machine, whatever the tests beside this one do, so that it may grow.
+        return mMachine->open(std::exchange(mIsFirst, false) ? 512 : frames);
+    }
+    void close() override {
+        mHold->waitWhile(mHold->isClosingHeld);
+        mMachine->close();
+    }
+    bool isLost(const SoundDevice::Opened& device) override {
+        return mHold->isLost.exchange(false) || mMachine->isLost(device);
+    }
+    void leave() override { mMachine->leave(); }
+
+private:
+    std::unique_ptr<Driver> mMachine;
+    std::shared_ptr<Hold> mHold;
+    bool mIsFirst = true;
+};
+
+class SoundDeviceTest : public testing::Test {
+protected:
+    SoundDeviceTest() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Audio::open([hold = hold](std::unique_ptr<SoundDevice::Driver> machine) {
+            return std::make_unique<HeldDriver>(std::move(machine), hold);
+        });
+    }
+    ~SoundDeviceTest() override {
+        hold->holdOpening(false);
+        hold->holdClosing(false);
+        Audio::close();
+        until([] { return !SoundDevice::isAnyClosing(); });
+    }
+
+    /// Polls as the frames do until `done`, for ten seconds at most.
+    static bool until(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            std::this_thread::sleep_for(10ms);
+            Audio::poll();
+        }
+        return done();
+    }
+    static bool hasDevice() { return !Audio::getDriverName().empty(); }
+
+    std::shared_ptr<Hold> hold = std::make_shared<Hold>();
+};
+
+TEST_F(SoundDeviceTest, ALostDeviceOpensAgainWhenAServerAnswersWithTheMusicAtItsPlace) {
+    ASSERT_EQ(Audio::getDriverName(), "dummy");
+    Audio::playMusic(kSong);
+    Audio::setMusicPosition(20);
+    ASSERT_TRUE(until([] { return Audio::getMusicPosition() > 20.3; }));
+
+    const double before = Audio::getMusicHeardPosition().value_or(Audio::getMusicPosition());
+    const double lostAt = Clock::monotonic();
+    hold->isServerDown = true;
+    hold->isLost = true;
+    Audio::poll();
+    EXPECT_FALSE(hasDevice());
+    EXPECT_TRUE(Audio::isMusicPlaying()) << "the song goes on silently";
+    EXPECT_FALSE(Audio::getMusicHeardPosition());
+    EXPECT_NEAR(Audio::getMusicPosition(), before, 0.05);
+    Audio::playEffect("mp3/btn.mp3");
+
+    // Tried again, and again, while no server answers.
+    const int opens = hold->opens;
+    ASSERT_TRUE(until([&] { return hold->opens >= opens + 2; }));
+    EXPECT_FALSE(hasDevice());
+
+    hold->isServerDown = false;
+    ASSERT_TRUE(until(hasDevice));
+    EXPECT_EQ(Audio::getDriverName(), "dummy");
+    const double place = before + Clock::monotonic() - lostAt;
+    EXPECT_NEAR(Audio::getMusicPosition(), place, 0.15) << "the device plays the song where it would be by now";
+    ASSERT_TRUE(until([] { return Audio::getMusicHeardPosition() > 0; })) << "and the heard time follows it";
+    EXPECT_NEAR(*Audio::getMusicHeardPosition(), Audio::getMusicPosition(), 0.1);
+
+    // A song paused while there was no device waits at its place.
+    hold->isServerDown = true;
+    hold->isLost = true;
+    Audio::poll();
+    Audio::pauseMusic();
+    const double paused = Audio::getMusicPosition();
+    hold->isServerDown = false;
+    ASSERT_TRUE(until(hasDevice));
+    EXPECT_FALSE(Audio::isMusicPlaying());
+    EXPECT_NEAR(Audio::getMusicPosition(), paused, 0.05);
+    Audio::resumeMusic();
+    EXPECT_TRUE(until([&] { return Audio::getMusicPosition() > paused + 0.1; }));
+}
+
+TEST_F(SoundDeviceTest, AStalledServerHoldsNeitherTheOpeningNorTheGrowingNorTheClosing) {
+    // The opening: the game plays silently, and the device is taken once it comes, with the song at its place.
+    Audio::close();
+    hold->holdOpening(true);
+    Audio::open([hold = hold](std::unique_ptr<SoundDevice::Driver> machine) {
+        return std::make_unique<HeldDriver>(std::move(machine), hold);
+    });
+    EXPECT_FALSE(hasDevice());
+    Audio::playMusic(kSong);
+    const double started = Clock::monotonic();
+    EXPECT_TRUE(Audio::isMusicPlaying());
+    hold->holdOpening(false);
+    ASSERT_TRUE(until(hasDevice));
+    EXPECT_NEAR(Audio::getMusicPosition(), Clock::monotonic() - started, 0.15);
+
+    // The growing between two tracks, after the mixer was kept from the device twice.
+    ASSERT_TRUE(until([] { return Audio::getMusicPosition() > 1; }));
+    for (int i = 0; i < 2; ++i) {
+        stopThisProcess(60ms);
+        std::this_thread::sleep_for(40ms);
+    }
+    hold->holdClosing(true);
+    Audio::playMusic(kSong);
+    EXPECT_FALSE(hasDevice());
+    EXPECT_TRUE(Audio::isMusicPlaying());
+    hold->holdClosing(false);
+    ASSERT_TRUE(until(hasDevice));
+    EXPECT_EQ(Audio::getBufferFrames(), 2048);
+
+    // The closing: the device is left to close by itself, and none opens meanwhile.
+    hold->holdClosing(true);
+    Audio::close();
+    Audio::open();
+    EXPECT_FALSE(hasDevice());
+    Audio::close();
+    hold->holdClosing(false);
+    ASSERT_TRUE(until([] { return !SoundDevice::isAnyClosing(); }));
+    Audio::open();
+    EXPECT_EQ(Audio::getDriverName(), "dummy");
+}
+
+}  // namespace
