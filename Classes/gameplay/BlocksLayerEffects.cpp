@@ -1,6 +1,9 @@
 // Effects that only show: none of them changes the score, the lives or the run.
 #include "gameplay/BlocksLayer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/DeviceManager.h"
 #include "core/Random.h"
 #include "gameplay/BlockNode.h"
@@ -37,9 +40,10 @@ const char* flyingStarPicture(int star) {
 void BlocksLayer::preloadLooks(FieldTheme theme) {
     const GameData* data = GameData::getInstance();
     const int gun = data->getCurGun();
-    std::vector<std::string> pictures = ThemeScenery::laterPictures(theme);
-    pictures.emplace_back(flashPicture(data->getGameColorNum()));
-    pictures.insert(pictures.end(), {flyingStarPicture(1), flyingStarPicture(4)});
+    std::vector<std::string> pictures{flashPicture(data->getGameColorNum()), flyingStarPicture(1),
+                                      flyingStarPicture(4)};
+    // Only a song's stars change the scenery.
+    if (isSongMode()) std::ranges::copy(ThemeScenery::laterPictures(theme), std::back_inserter(pictures));
 
     for (int color = 1; color <= BlockNode::kColorCount; ++color) {
         const TileLook look{theme, data->getCurSkin(), color};
@@ -55,8 +59,16 @@ void BlocksLayer::preloadLooks(FieldTheme theme) {
     }
 
     preloadBanners();
-    mPreloaded.clear();
-    for (const std::string& picture : pictures) mPreloaded.emplace_back(TextureCache::preload(picture));
+    // Made before the last ones go, so that what both hold stays ready.
+    std::vector<RefPtr<Ref>> preloaded;
+    for (const std::string& picture : pictures) preloaded.emplace_back(TextureCache::preload(picture));
+    // Each star mixes the sky that it brings with the one before, and the field keeps what that needs while it lives.
+    if (isSongMode()) {
+        for (const std::string& sky : ThemeScenery::laterSkies(theme)) {
+            preloaded.push_back(TextureCache::preloadForMix(sky));
+        }
+    }
+    mPreloaded = std::move(preloaded);
 }
 
 void BlocksLayer::addBlockTx(const BlockNode& tile) {

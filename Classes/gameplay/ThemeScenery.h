@@ -22,7 +22,9 @@ void removeBackground(Node& field);
 Node* addSunset(Node& field);
 void addStarFlash(Node& field, float height);
 
-/// What stars can bring on during a run.
+/// The backgrounds that stars bring on during a run, each cross-fading with the one before.
+std::vector<std::string> laterSkies(FieldTheme theme);
+/// The rest of what stars can bring on.
 std::vector<std::string> laterPictures(FieldTheme theme);
 
 }  // namespace ThemeScenery

@@ -184,17 +184,16 @@ UploadedTexture& Renderer::upload(Texture& texture) {
     texture.mUploaded->width = image.width;
     texture.mUploaded->height = image.height;
     texture.mUploaded->opaque = image.isOpaque();
-    if (texture.mUploaded->opaque) {
-        texture.mUploaded->pixels = std::move(image);
-    } else {
+    if (!texture.mUploaded->opaque) {
         texture.mUploaded->coverage = Coverage::of(image);
+    } else if (texture.mMixHolds > 0) {
+        texture.mUploaded->pixels = std::move(image);
     }
     return *texture.mUploaded;
 }
 
 void Renderer::prepare(Texture& texture) {
     UploadedTexture& uploaded = upload(texture);
-    if (uploaded.opaque) makeFadeTexture(uploaded);
     if (!mCanMipmap || std::exchange(uploaded.hasMipmaps, true)) return;
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -29,11 +29,19 @@ public:
 
     UploadedTexture& upload(Texture& texture);
     /// Uploads, and makes the smaller versions that drawing it small needs, so that no later frame waits for either.
-    /// On a software rasteriser the first of these costs a tenth of a second. An opaque picture made ready ahead may
-    /// cross-fade with another of its size, so the memory for their mix is taken now too.
+    /// On a software rasteriser the first of these costs a tenth of a second.
     void prepare(Texture& texture);
+    /// Uploads, and while the result is held an opaque picture also keeps its pixels, and the renderer the memory for
+    /// their mix: a sky that a star changes is mixed with the next from the fade's first frame. Only the pictures
+    /// that will cross-fade are worth it; other pictures keep nothing once uploaded.
+    RefPtr<Ref> prepareForMix(Texture& texture);
+    /// What cross-fades keep beside the graphics library: the held pictures' pixels, and the mix's texture, which a
+    /// software rasteriser keeps in the process's memory too.
+    std::size_t getMixBytes() const;
 
 private:
+    class MixHold;
+
     struct Program {
         unsigned name = 0;
         int viewScale = -1;
@@ -61,6 +69,8 @@ private:
     std::optional<std::size_t> findCrossFade(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
     /// Makes the mix's texture at the size of `like`, an opaque picture, unless it has that size.
     void makeFadeTexture(const UploadedTexture& like);
+    /// Gives up the mix's texture and memory, once no picture is held for a mix.
+    void dropFadeTexture();
     /// Mixes the pair's pictures texel by texel, as blending the two would, into the cross-fade's texture.
     void mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch& upper, const DrawList& list);
     /// The upper batch's quad, showing the mix; the mix is premultiplied, so it lies on what is beneath as the two did.
@@ -84,6 +94,8 @@ private:
     Size mFadeTextureSize;
     /// A few rows of the mix at a time, on their way to the texture.
     std::vector<std::uint8_t> mFadeRows;
+    /// Made by prepareForMix() and still held.
+    std::vector<const MixHold*> mMixHolds;
     bool mCanMipmap = false;
     /// Tells textures that outlive the context not to touch it.
     std::shared_ptr<char> mLife = std::make_shared<char>();
