@@ -106,21 +106,6 @@ int toPixel(float value) {
     return static_cast<int>(std::lround(value));
 }
 
-void applyClip(const DrawList::Clip& clip, Size view, const Rect& viewport) {
-    const auto column = [&](float x) { return toPixel(viewport.minX() + x * viewport.size.width / view.width); };
-    const auto row = [&](float y) { return toPixel(viewport.minY() + y * viewport.size.height / view.height); };
-    const int left = column(clip.bounds.minX());
-    const int bottom = row(clip.bounds.minY());
-    setEnabled(GL_SCISSOR_TEST, clip.bounds != Rect({}, view));
-    glScissor(left, bottom, column(clip.bounds.maxX()) - left, row(clip.bounds.maxY()) - bottom);
-
-    const bool marks = clip.writtenBit != 0;
-    setEnabled(GL_STENCIL_TEST, marks || clip.testedBits != 0);
-    glColorMask(!marks, !marks, !marks, !marks);
-    glStencilMask(clip.writtenBit);
-    glStencilFunc(marks ? GL_ALWAYS : GL_EQUAL, marks ? clip.writtenBit : clip.expectedBits, clip.testedBits);
-}
-
 /// A picture with a stencil buffer, drawn into for as long as this lives.
 class Framebuffer {
 public:
@@ -172,6 +157,21 @@ Renderer::~Renderer() {
     for (const Program& program : mPrograms) glDeleteProgram(program.name);
     glDeleteTextures(1, &mFadeTexture);
     glDeleteBuffers(1, &mVertexBuffer);
+}
+
+void Renderer::applyClip(const DrawList::Clip& clip, Size view, const Rect& viewport) {
+    const auto column = [&](float x) { return toPixel(viewport.minX() + x * viewport.size.width / view.width); };
+    const auto row = [&](float y) { return toPixel(viewport.minY() + y * viewport.size.height / view.height); };
+    const int left = column(clip.bounds.minX());
+    const int bottom = row(clip.bounds.minY());
+    setEnabled(GL_SCISSOR_TEST, clip.bounds != Rect({}, view));
+    glScissor(left, bottom, column(clip.bounds.maxX()) - left, row(clip.bounds.maxY()) - bottom);
+
+    const bool marks = clip.writtenBit != 0;
+    setEnabled(GL_STENCIL_TEST, marks || clip.testedBits != 0);
+    glColorMask(!marks, !marks, !marks, !marks);
+    glStencilMask(clip.writtenBit);
+    glStencilFunc(marks ? GL_ALWAYS : GL_EQUAL, marks ? clip.writtenBit : clip.expectedBits, clip.testedBits);
 }
 
 UploadedTexture& Renderer::upload(Texture& texture) {

@@ -1,10 +1,12 @@
 // The OpenGL ES 2 back end. It often runs on a software rasteriser, where every pixel counts: opaque pictures are not
 // blended, neither a clear nor anything else is drawn beneath one that fills the view, a mostly empty picture is drawn
 // only where it shows something (render/Coverage.h), and a cross-fade of two whole pictures is drawn as one
-// (RendererCrossFade.cpp).
+// (RendererCrossFade.cpp). Such a rasteriser also compiles each state of its pipeline when it first draws in it, so the
+// states that pictures are drawn in can be made ready ahead (RendererStates.cpp).
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,6 +40,9 @@ public:
     /// What cross-fades keep beside the graphics library: the held pictures' pixels, and the mix's texture, which a
     /// software rasteriser keeps in the process's memory too.
     std::size_t getMixBytes() const;
+    /// Draws in the next of the states that pictures are drawn in, for at least one state and until `budget` has
+    /// passed, in a corner of the framebuffer that the next frame draws over. False once every state has been drawn in.
+    bool prepareStates(std::chrono::nanoseconds budget);
 
 private:
     class MixHold;
@@ -64,6 +69,7 @@ private:
         bool isOpaqueMix = false;
     };
 
+    static void applyClip(const DrawList::Clip& clip, Size view, const Rect& viewport);
     bool isOpaque(const DrawList::Batch& batch);
     /// Where the batches from `first` on hold a cross-fade that fills the view, the index of its lower batch.
     std::optional<std::size_t> findCrossFade(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
@@ -96,6 +102,9 @@ private:
     std::vector<std::uint8_t> mFadeRows;
     /// Made by prepareForMix() and still held.
     std::vector<const MixHold*> mMixHolds;
+    /// What prepareStates() has yet to draw: one batch in each state, the next last; listed at its first call.
+    std::vector<DrawList::Batch> mUnpreparedStates;
+    bool mHasListedStates = false;
     bool mCanMipmap = false;
     /// Tells textures that outlive the context not to touch it.
     std::shared_ptr<char> mLife = std::make_shared<char>();

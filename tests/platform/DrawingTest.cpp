@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "platform/Canvas.h"
 #include "render/DrawList.h"
 #include "render/Surface.h"
@@ -101,6 +103,22 @@ TEST_F(Drawing, APictureKeepsWhatAMixNeedsOnlyWhileItIsHeld) {
     EXPECT_EQ(renderer().getMixBytes(), 2 * kPicture);
     other = nullptr;
     EXPECT_EQ(renderer().getMixBytes(), 0u);
+}
+
+// A software rasteriser compiles each drawing state at its first use, so they are drawn in ahead, a few at a time, and
+// what is drawn afterwards looks as before.
+TEST_F(Drawing, DrawingStatesAreMadeReadyAFewAtATimeAndChangeNoLaterPicture) {
+    Sprite* stencil = Sprite::create(writeFile("stencil.png", png({"w.", "ww"}, 40)));
+    stencil->setAnchorPoint({});
+    put(ColorLayer::create(kBlue, {50, 50}), {0, 50})->setOpacity(128);
+    put(ColorLayer::create(kGreen), {}, put(ClippingNode::create(stencil)));
+    const Image before = Snapshot::ofScene();
+
+    int calls = 1;
+    while (renderer().prepareStates(std::chrono::nanoseconds(0))) ASSERT_LT(++calls, 1000);
+    EXPECT_GT(calls, 10);
+    EXPECT_FALSE(renderer().prepareStates(std::chrono::hours(1)));
+    EXPECT_EQ(Snapshot::ofScene().pixels, before.pixels);
 }
 
 TEST_F(Drawing, PicturesStandUprightAndFlip) {
