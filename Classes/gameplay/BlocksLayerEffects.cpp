@@ -62,13 +62,14 @@ void BlocksLayer::preloadLooks(FieldTheme theme) {
     // Made before the last ones go, so that what both hold stays ready.
     std::vector<RefPtr<Ref>> preloaded;
     for (const std::string& picture : pictures) preloaded.emplace_back(TextureCache::preload(picture));
-    // Each star mixes the sky that it brings with the one before, and the field keeps what that needs while it lives.
-    if (isSongMode()) {
-        for (const std::string& sky : ThemeScenery::laterSkies(theme)) {
-            preloaded.push_back(TextureCache::preloadForMix(sky));
-        }
-    }
     mPreloaded = std::move(preloaded);
+    // Each star mixes the sky that it brings with the one before.
+    std::vector<RefPtr<Ref>> skies;
+    if (isSongMode()) {
+        for (const std::string& sky : ThemeScenery::laterSkies(theme))
+            skies.push_back(TextureCache::preloadForMix(sky));
+    }
+    mSkiesForMix = std::move(skies);
 }
 
 void BlocksLayer::addBlockTx(const BlockNode& tile) {
