@@ -1,9 +1,6 @@
 // Effects that only show: none of them changes the score, the lives or the run.
 #include "gameplay/BlocksLayer.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "app/DeviceManager.h"
 #include "core/Random.h"
 #include "gameplay/BlockNode.h"
@@ -43,7 +40,7 @@ void BlocksLayer::preloadLooks(FieldTheme theme) {
     std::vector<std::string> pictures{flashPicture(data->getGameColorNum()), flyingStarPicture(1),
                                       flyingStarPicture(4)};
     // Only a song's stars change the scenery.
-    if (isSongMode()) std::ranges::copy(ThemeScenery::laterPictures(theme), std::back_inserter(pictures));
+    if (isSongMode()) pictures.emplace_back(ThemeScenery::kStarFlash);
 
     for (int color = 1; color <= BlockNode::kColorCount; ++color) {
         const TileLook look{theme, data->getCurSkin(), color};
@@ -62,6 +59,11 @@ void BlocksLayer::preloadLooks(FieldTheme theme) {
     // Made before the last ones go, so that what both hold stays ready.
     std::vector<RefPtr<Ref>> preloaded;
     for (const std::string& picture : pictures) preloaded.emplace_back(TextureCache::preload(picture));
+    if (isSongMode()) {
+        for (const std::string& picture : ThemeScenery::laterPictures(theme)) {
+            preloaded.emplace_back(TextureCache::preloadAtFullSize(picture));
+        }
+    }
     mPreloaded = std::move(preloaded);
     // Each star mixes the sky that it brings with the one before.
     std::vector<RefPtr<Ref>> skies;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr char kStarFlash[] = "dhtp_pic_2.png";
 constexpr char kSunsetFrame[] = "sandbeach/sunset/xiyang_%d-fs8.png";
 constexpr int kSunsetFrameCount = 16;
 
@@ -84,7 +83,7 @@ std::vector<std::string> ThemeScenery::laterSkies(FieldTheme theme) {
 }
 
 std::vector<std::string> ThemeScenery::laterPictures(FieldTheme theme) {
-    std::vector<std::string> pictures{kStarFlash};
+    std::vector<std::string> pictures;
     if (theme == FieldTheme::Default) {
         for (int index = 1; index <= kSkyCount; ++index) {
             for (int color = 1; color <= kSceneryCount; ++color) pictures.push_back(sceneryPicture(color, index));

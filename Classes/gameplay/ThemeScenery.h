@@ -13,6 +13,8 @@ namespace ThemeScenery {
 inline constexpr char kBackground[] = "bg1";
 inline constexpr char kOldBackground[] = "bg0";
 inline constexpr char kSunset[] = "sunset";
+/// It grows from nothing.
+inline constexpr char kStarFlash[] = "dhtp_pic_2.png";
 
 /// `index`, from 1 to 4, counts for the default and flower themes, and `atSunset` for the beach. The Christmas
 /// background brings its sleigh and its moving strips.
@@ -24,7 +26,7 @@ void addStarFlash(Node& field, float height);
 
 /// The backgrounds that stars bring on during a run, each cross-fading with the one before.
 std::vector<std::string> laterSkies(FieldTheme theme);
-/// The rest of what stars can bring on.
+/// The rest of the scenery that stars can bring on, none of it ever drawn smaller than it is.
 std::vector<std::string> laterPictures(FieldTheme theme);
 
 }  // namespace ThemeScenery

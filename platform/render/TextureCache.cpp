@@ -81,6 +81,14 @@ Texture* TextureCache::preload(std::string_view path) {
     return texture;
 }
 
+Texture* TextureCache::preloadAtFullSize(std::string_view path) {
+    Texture* texture = load(path);
+    if (Surface* surface = Surface::current(); texture && surface && surface->isShown()) {
+        surface->getRenderer().upload(*texture);
+    }
+    return texture;
+}
+
 RefPtr<Ref> TextureCache::preloadForMix(std::string_view path) {
     Texture* texture = load(path);
     Surface* surface = Surface::current();
