@@ -311,6 +311,8 @@ private:
     int mBackgroundIndex = 1;
     /// Pictures that the run will need, decoded before it starts.
     std::vector<RefPtr<Ref>> mPreloaded;
+    /// A song's skies, held with what their mix needs until no star can come (TextureCache::preloadForMix).
+    std::vector<RefPtr<Ref>> mSkiesForMix;
     /// Where the look drifts around, in the anchor's space.
     Vec2 mLookRestPosition;
     /// The perk of the gun whose look is shown; 0 once its shield is used.

@@ -37,9 +37,10 @@ const char* flyingStarPicture(int star) {
 void BlocksLayer::preloadLooks(FieldTheme theme) {
     const GameData* data = GameData::getInstance();
     const int gun = data->getCurGun();
-    std::vector<std::string> pictures = ThemeScenery::laterPictures(theme);
-    pictures.emplace_back(flashPicture(data->getGameColorNum()));
-    pictures.insert(pictures.end(), {flyingStarPicture(1), flyingStarPicture(4)});
+    std::vector<std::string> pictures{flashPicture(data->getGameColorNum()), flyingStarPicture(1),
+                                      flyingStarPicture(4)};
+    // Only a song's stars change the scenery.
+    if (isSongMode()) pictures.emplace_back(ThemeScenery::kStarFlash);
 
     for (int color = 1; color <= BlockNode::kColorCount; ++color) {
         const TileLook look{theme, data->getCurSkin(), color};
@@ -55,8 +56,22 @@ void BlocksLayer::preloadLooks(FieldTheme theme) {
     }
 
     preloadBanners();
-    mPreloaded.clear();
-    for (const std::string& picture : pictures) mPreloaded.emplace_back(TextureCache::preload(picture));
+    // Made before the last ones go, so that what both hold stays ready.
+    std::vector<RefPtr<Ref>> preloaded;
+    for (const std::string& picture : pictures) preloaded.emplace_back(TextureCache::preload(picture));
+    if (isSongMode()) {
+        for (const std::string& picture : ThemeScenery::laterPictures(theme)) {
+            preloaded.emplace_back(TextureCache::preloadAtFullSize(picture));
+        }
+    }
+    mPreloaded = std::move(preloaded);
+    // Each star mixes the sky that it brings with the one before.
+    std::vector<RefPtr<Ref>> skies;
+    if (isSongMode()) {
+        for (const std::string& sky : ThemeScenery::laterSkies(theme))
+            skies.push_back(TextureCache::preloadForMix(sky));
+    }
+    mSkiesForMix = std::move(skies);
 }
 
 void BlocksLayer::addBlockTx(const BlockNode& tile) {

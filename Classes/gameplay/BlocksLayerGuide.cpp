@@ -169,6 +169,8 @@ void BlocksLayer::onBackCallback() {
 
 void BlocksLayer::overHide() {
     if (std::exchange(mIsInterfaceCleared, true)) return;
+    // No star comes any more, and the page that follows has the memory of the skies' mix.
+    mSkiesForMix.clear();
     for (int i = 0; i < kLifeIconCount; ++i) fadeAway(getChildByTag(kFirstLifeTag + i));
     for (int star = 1; star <= 6; ++star) {
         fadeAway(getChildByName(fmt::format("mStar{}", star)));

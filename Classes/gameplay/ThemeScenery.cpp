@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr char kStarFlash[] = "dhtp_pic_2.png";
 constexpr char kSunsetFrame[] = "sandbeach/sunset/xiyang_%d-fs8.png";
 constexpr int kSunsetFrameCount = 16;
 
@@ -73,15 +72,23 @@ void ThemeScenery::addStarFlash(Node& field, float height) {
         sequence(spawn(scaleTo(0.6f, 6), fadeTo(0.6f, 76)), spawn(scaleTo(0.4f, 10), fadeOut(0.4f)), removeSelf()));
 }
 
+std::vector<std::string> ThemeScenery::laterSkies(FieldTheme theme) {
+    std::vector<std::string> skies;
+    if (theme == FieldTheme::Default) {
+        for (int index = 1; index <= kSkyCount; ++index) skies.push_back(skyPicture(index));
+    } else if (theme == FieldTheme::Beach) {
+        for (const bool atSunset : {false, true}) skies.push_back(backgroundPicture(theme, 1, atSunset));
+    }
+    return skies;
+}
+
 std::vector<std::string> ThemeScenery::laterPictures(FieldTheme theme) {
-    std::vector<std::string> pictures{kStarFlash};
+    std::vector<std::string> pictures;
     if (theme == FieldTheme::Default) {
         for (int index = 1; index <= kSkyCount; ++index) {
-            pictures.push_back(skyPicture(index));
             for (int color = 1; color <= kSceneryCount; ++color) pictures.push_back(sceneryPicture(color, index));
         }
     } else if (theme == FieldTheme::Beach) {
-        for (const bool atSunset : {false, true}) pictures.push_back(backgroundPicture(theme, 1, atSunset));
         for (int frame = 1; frame <= kSunsetFrameCount; ++frame) pictures.push_back(Text::fill(kSunsetFrame, frame));
     }
     return pictures;

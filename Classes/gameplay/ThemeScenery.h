@@ -13,6 +13,8 @@ namespace ThemeScenery {
 inline constexpr char kBackground[] = "bg1";
 inline constexpr char kOldBackground[] = "bg0";
 inline constexpr char kSunset[] = "sunset";
+/// It grows from nothing.
+inline constexpr char kStarFlash[] = "dhtp_pic_2.png";
 
 /// `index`, from 1 to 4, counts for the default and flower themes, and `atSunset` for the beach. The Christmas
 /// background brings its sleigh and its moving strips.
@@ -22,7 +24,9 @@ void removeBackground(Node& field);
 Node* addSunset(Node& field);
 void addStarFlash(Node& field, float height);
 
-/// What stars can bring on during a run.
+/// The backgrounds that stars bring on during a run, each cross-fading with the one before.
+std::vector<std::string> laterSkies(FieldTheme theme);
+/// The rest of the scenery that stars can bring on, none of it ever drawn smaller than it is.
 std::vector<std::string> laterPictures(FieldTheme theme);
 
 }  // namespace ThemeScenery

@@ -1,5 +1,6 @@
 #include "home/SplashScene.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "app/MultiLanguageManager.h"
@@ -18,6 +19,7 @@
 #include "network/WrenloftClientLibrary.h"
 #include "player/GameData.h"
 #include "player/GameInitManager.h"
+#include "render/Surface.h"
 #include "render/TextureCache.h"
 #include "songs/SongManager.h"
 #include "songs/UpdateCheckManager.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr float kTickSeconds = 0.032f;
 constexpr float kAdGateSeconds = 7;
 constexpr float kBarScale = 0.58f;
+/// Of each tick, for making the drawing states ready; one state may take several times as long.
+constexpr std::chrono::milliseconds kPreparingPerTick(4);
 
 /// To the next 19:30 that is at least a minute away.
 int secondsUntilReminder() {
@@ -48,6 +52,13 @@ void loadAdConfig() {
 
 void startLoadAds() {
     GameData::getInstance()->setIsVideoAdsStarted(true);
+}
+
+/// A software rasteriser compiles each of its drawing states at its first use, for tens of milliseconds. Made ready
+/// while this screen shows, they leave the first song's frames as short as any later song's.
+void prepareDrawingStates() {
+    Surface* surface = Surface::current();
+    if (surface && surface->isShown()) surface->getRenderer().prepareStates(kPreparingPerTick);
 }
 
 Callback<> preloadingEffects(std::vector<std::string> files) {
@@ -147,6 +158,7 @@ void SplashScene::updateProgress(float seconds) {
     mElapsed += seconds;
     if (mElapsed >= kAdGateSeconds) mIsAdGateOpen = true;
     if (mStepIndex < mSteps.size()) mSteps[mStepIndex++]();
+    prepareDrawingStates();
 
     if (mProgress < 100) {
         ++mProgress;

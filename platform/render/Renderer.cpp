@@ -106,21 +106,6 @@ int toPixel(float value) {
     return static_cast<int>(std::lround(value));
 }
 
-void applyClip(const DrawList::Clip& clip, Size view, const Rect& viewport) {
-    const auto column = [&](float x) { return toPixel(viewport.minX() + x * viewport.size.width / view.width); };
-    const auto row = [&](float y) { return toPixel(viewport.minY() + y * viewport.size.height / view.height); };
-    const int left = column(clip.bounds.minX());
-    const int bottom = row(clip.bounds.minY());
-    setEnabled(GL_SCISSOR_TEST, clip.bounds != Rect({}, view));
-    glScissor(left, bottom, column(clip.bounds.maxX()) - left, row(clip.bounds.maxY()) - bottom);
-
-    const bool marks = clip.writtenBit != 0;
-    setEnabled(GL_STENCIL_TEST, marks || clip.testedBits != 0);
-    glColorMask(!marks, !marks, !marks, !marks);
-    glStencilMask(clip.writtenBit);
-    glStencilFunc(marks ? GL_ALWAYS : GL_EQUAL, marks ? clip.writtenBit : clip.expectedBits, clip.testedBits);
-}
-
 /// A picture with a stencil buffer, drawn into for as long as this lives.
 class Framebuffer {
 public:
@@ -174,6 +159,21 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &mVertexBuffer);
 }
 
+void Renderer::applyClip(const DrawList::Clip& clip, Size view, const Rect& viewport) {
+    const auto column = [&](float x) { return toPixel(viewport.minX() + x * viewport.size.width / view.width); };
+    const auto row = [&](float y) { return toPixel(viewport.minY() + y * viewport.size.height / view.height); };
+    const int left = column(clip.bounds.minX());
+    const int bottom = row(clip.bounds.minY());
+    setEnabled(GL_SCISSOR_TEST, clip.bounds != Rect({}, view));
+    glScissor(left, bottom, column(clip.bounds.maxX()) - left, row(clip.bounds.maxY()) - bottom);
+
+    const bool marks = clip.writtenBit != 0;
+    setEnabled(GL_STENCIL_TEST, marks || clip.testedBits != 0);
+    glColorMask(!marks, !marks, !marks, !marks);
+    glStencilMask(clip.writtenBit);
+    glStencilFunc(marks ? GL_ALWAYS : GL_EQUAL, marks ? clip.writtenBit : clip.expectedBits, clip.testedBits);
+}
+
 UploadedTexture& Renderer::upload(Texture& texture) {
     if (texture.mUploaded && !texture.mUploaded->context.expired()) return *texture.mUploaded;
     Image image = texture.mMakePixels();
@@ -184,17 +184,16 @@ UploadedTexture& Renderer::upload(Texture& texture) {
     texture.mUploaded->width = image.width;
     texture.mUploaded->height = image.height;
     texture.mUploaded->opaque = image.isOpaque();
-    if (texture.mUploaded->opaque) {
-        texture.mUploaded->pixels = std::move(image);
-    } else {
+    if (!texture.mUploaded->opaque) {
         texture.mUploaded->coverage = Coverage::of(image);
+    } else if (texture.mMixHolds > 0) {
+        texture.mUploaded->pixels = std::move(image);
     }
     return *texture.mUploaded;
 }
 
 void Renderer::prepare(Texture& texture) {
     UploadedTexture& uploaded = upload(texture);
-    if (uploaded.opaque) makeFadeTexture(uploaded);
     if (!mCanMipmap || std::exchange(uploaded.hasMipmaps, true)) return;
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -1,10 +1,12 @@
 // The OpenGL ES 2 back end. It often runs on a software rasteriser, where every pixel counts: opaque pictures are not
 // blended, neither a clear nor anything else is drawn beneath one that fills the view, a mostly empty picture is drawn
 // only where it shows something (render/Coverage.h), and a cross-fade of two whole pictures is drawn as one
-// (RendererCrossFade.cpp).
+// (RendererCrossFade.cpp). Such a rasteriser also compiles each state of its pipeline when it first draws in it, so the
+// states that pictures are drawn in can be made ready ahead (RendererStates.cpp).
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,11 +31,22 @@ public:
 
     UploadedTexture& upload(Texture& texture);
     /// Uploads, and makes the smaller versions that drawing it small needs, so that no later frame waits for either.
-    /// On a software rasteriser the first of these costs a tenth of a second. An opaque picture made ready ahead may
-    /// cross-fade with another of its size, so the memory for their mix is taken now too.
+    /// On a software rasteriser the first of these costs a tenth of a second.
     void prepare(Texture& texture);
+    /// Uploads, and while the result is held an opaque picture also keeps its pixels, and the renderer the memory for
+    /// their mix: a sky that a star changes is mixed with the next from the fade's first frame. Only the pictures
+    /// that will cross-fade are worth it; other pictures keep nothing once uploaded.
+    RefPtr<Ref> prepareForMix(Texture& texture);
+    /// What cross-fades keep beside the graphics library: the held pictures' pixels, and the mix's texture, which a
+    /// software rasteriser keeps in the process's memory too.
+    std::size_t getMixBytes() const;
+    /// Draws in the next of the states that pictures are drawn in, for at least one state and until `budget` has
+    /// passed, in a corner of the framebuffer that the next frame draws over. False once every state has been drawn in.
+    bool prepareStates(std::chrono::nanoseconds budget);
 
 private:
+    class MixHold;
+
     struct Program {
         unsigned name = 0;
         int viewScale = -1;
@@ -56,11 +69,14 @@ private:
         bool isOpaqueMix = false;
     };
 
+    static void applyClip(const DrawList::Clip& clip, Size view, const Rect& viewport);
     bool isOpaque(const DrawList::Batch& batch);
     /// Where the batches from `first` on hold a cross-fade that fills the view, the index of its lower batch.
     std::optional<std::size_t> findCrossFade(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
     /// Makes the mix's texture at the size of `like`, an opaque picture, unless it has that size.
     void makeFadeTexture(const UploadedTexture& like);
+    /// Gives up the mix's texture and memory, once no picture is held for a mix.
+    void dropFadeTexture();
     /// Mixes the pair's pictures texel by texel, as blending the two would, into the cross-fade's texture.
     void mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch& upper, const DrawList& list);
     /// The upper batch's quad, showing the mix; the mix is premultiplied, so it lies on what is beneath as the two did.
@@ -84,6 +100,11 @@ private:
     Size mFadeTextureSize;
     /// A few rows of the mix at a time, on their way to the texture.
     std::vector<std::uint8_t> mFadeRows;
+    /// Made by prepareForMix() and still held.
+    std::vector<const MixHold*> mMixHolds;
+    /// What prepareStates() has yet to draw: one batch in each state, the next last; listed at its first call.
+    std::vector<DrawList::Batch> mUnpreparedStates;
+    bool mHasListedStates = false;
     bool mCanMipmap = false;
     /// Tells textures that outlive the context not to touch it.
     std::shared_ptr<char> mLife = std::make_shared<char>();

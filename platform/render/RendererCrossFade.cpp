@@ -1,14 +1,15 @@
 // A cross-fade of two whole pictures, one fading out under the other fading in, costs a software rasteriser a screen of
-// sampling for each of them. Mixed here texel by texel, as blending them would mix them, it costs one. An opaque
-// picture keeps its pixels when it is uploaded, so the mix begins in the fade's first frame; it is premultiplied and
-// holds what blending the two would put on any background, so it lies on what is beneath as they did, within a step of
-// rounding.
+// sampling for each of them. Mixed here texel by texel, as blending them would mix them, it costs one. A picture held
+// for a mix keeps its pixels, and the renderer the mix's texture, so the mix begins in the fade's first frame; pictures
+// that nobody holds are drawn as they are. The mix is premultiplied and holds what blending the two would put on any
+// background, so it lies on what is beneath as they did, within a step of rounding.
 #include "render/Renderer.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "render/UploadedTexture.h"
@@ -77,6 +78,54 @@ void mix(const std::uint8_t* upper, const std::uint8_t* lower, std::uint8_t* int
 
 }  // namespace
 
+/// Keeps a picture's pixels, and the renderer's room for a mix, for as long as it lives.
+class Renderer::MixHold : public Ref {
+public:
+    MixHold(Renderer& renderer, Texture& texture) : mRenderer(renderer), mLife(renderer.mLife), mTexture(&texture) {
+        ++mTexture->mMixHolds;
+        mRenderer.mMixHolds.push_back(this);
+    }
+
+    ~MixHold() override {
+        if (--mTexture->mMixHolds == 0 && mTexture->mUploaded) mTexture->mUploaded->pixels = Image();
+        if (mLife.expired()) return;
+        std::erase(mRenderer.mMixHolds, this);
+        if (mRenderer.mMixHolds.empty()) mRenderer.dropFadeTexture();
+    }
+
+    const Texture& texture() const { return *mTexture; }
+
+private:
+    Renderer& mRenderer;
+    std::weak_ptr<char> mLife;
+    RefPtr<Texture> mTexture;
+};
+
+RefPtr<Ref> Renderer::prepareForMix(Texture& texture) {
+    // Held first, so that an upload keeps the pixels. A picture that cross-fades fills the view, so it needs no smaller
+    // versions.
+    RefPtr<Ref> hold = makeRef<MixHold>(*this, texture);
+    UploadedTexture& uploaded = upload(texture);
+    if (!uploaded.opaque) return &texture;
+    // Uploaded before anyone held it, it gave its pixels up.
+    if (uploaded.pixels.isEmpty()) {
+        Image pixels = texture.mMakePixels();
+        if (pixels.width == uploaded.width && pixels.height == uploaded.height) uploaded.pixels = std::move(pixels);
+    }
+    if (!uploaded.pixels.isEmpty()) makeFadeTexture(uploaded);
+    return hold;
+}
+
+std::size_t Renderer::getMixBytes() const {
+    std::set<const UploadedTexture*> pictures;
+    for (const MixHold* hold : mMixHolds) {
+        if (hold->texture().mUploaded) pictures.insert(hold->texture().mUploaded.get());
+    }
+    std::size_t bytes = static_cast<std::size_t>(mFadeTextureSize.width * mFadeTextureSize.height) * 4;
+    for (const UploadedTexture* picture : pictures) bytes += picture->pixels.pixels.size();
+    return bytes;
+}
+
 std::optional<std::size_t> Renderer::findCrossFade(const DrawList& list,
                                                    std::vector<DrawList::Batch>::const_iterator first) {
     const std::vector<DrawList::Batch>& batches = list.getBatches();
@@ -119,6 +168,14 @@ void Renderer::makeFadeTexture(const UploadedTexture& like) {
     mFadeTextureSize = Size(like.width, like.height);
     mFadeRows.assign(std::size_t{4} * like.width * kRowsAtATime, 0);
     mFade.isMixed = false;
+}
+
+void Renderer::dropFadeTexture() {
+    glDeleteTextures(1, &mFadeTexture);
+    mFadeTexture = 0;
+    mFadeTextureSize = {};
+    mFadeRows = {};
+    mFade = {};
 }
 
 void Renderer::mixCrossFade(const DrawList::Batch& lower, const DrawList::Batch& upper, const DrawList& list) {

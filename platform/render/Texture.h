@@ -28,4 +28,6 @@ private:
     Size mSize;
     std::function<Image()> mMakePixels;
     std::shared_ptr<UploadedTexture> mUploaded;
+    /// While some hold it for a mix, its pixels are kept once uploaded (Renderer::prepareForMix).
+    int mMixHolds = 0;
 };

@@ -28,7 +28,14 @@ Cache& cache() {
     return *instance;
 }
 
+/// What cross-fades keep of the pictures that they hold counts too: it is as much again as a picture in use.
+std::size_t mixBytes() {
+    const Surface* surface = Surface::current();
+    return surface ? surface->getRenderer().getMixBytes() : 0;
+}
+
 void trimTo(std::size_t bytes) {
+    bytes -= std::min(bytes, mixBytes());
     if (cache().bytes <= bytes) return;
     std::vector<const Entry*> unused;
     for (const auto& [path, entry] : cache().entries) {
@@ -72,6 +79,21 @@ Texture* TextureCache::preload(std::string_view path) {
         surface->getRenderer().prepare(*texture);
     }
     return texture;
+}
+
+Texture* TextureCache::preloadAtFullSize(std::string_view path) {
+    Texture* texture = load(path);
+    if (Surface* surface = Surface::current(); texture && surface && surface->isShown()) {
+        surface->getRenderer().upload(*texture);
+    }
+    return texture;
+}
+
+RefPtr<Ref> TextureCache::preloadForMix(std::string_view path) {
+    Texture* texture = load(path);
+    Surface* surface = Surface::current();
+    if (!texture || !surface || !surface->isShown()) return texture;
+    return surface->getRenderer().prepareForMix(*texture);
 }
 
 Texture* TextureCache::find(std::string_view path) {

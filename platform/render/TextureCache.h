@@ -13,6 +13,12 @@ Texture* load(std::string_view path);
 /// Loads, and where there is a window also decodes and uploads it now, with the smaller versions that drawing it small
 /// needs, so that the first draw does not stall.
 Texture* preload(std::string_view path);
+/// As preload(), for a picture that is never drawn smaller than it is: it needs no smaller versions, which would cost
+/// a third more.
+Texture* preloadAtFullSize(std::string_view path);
+/// As preload(), and where there is a window, keeps what a cross-fade of the picture needs while the result is held
+/// (Renderer::prepareForMix). Null when the file is missing or malformed.
+RefPtr<Ref> preloadForMix(std::string_view path);
 /// Null unless it is in the cache.
 Texture* find(std::string_view path);
 /// Whoever holds the texture keeps it; the next load reads the file again.

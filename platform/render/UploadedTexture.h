@@ -18,8 +18,9 @@ struct UploadedTexture {
     int width = 0;
     int height = 0;
     bool opaque = false;
-    /// An opaque picture's, kept: a cross-fade of two (a sky that a star changes) mixes them from its first frame,
-    /// where reading them back from the graphics library would take frames of their own (RendererCrossFade.cpp).
+    /// An opaque picture's, kept while it is held for a mix: a cross-fade of two (a sky that a star changes) mixes them
+    /// from its first frame, where reading them back from the graphics library would take frames of their own
+    /// (RendererCrossFade.cpp).
     Image pixels;
     Coverage coverage;
     bool hasMipmaps = false;

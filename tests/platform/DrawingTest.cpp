@@ -1,5 +1,9 @@
+#include <chrono>
+
 #include "platform/Canvas.h"
 #include "render/DrawList.h"
+#include "render/Surface.h"
+#include "render/TextureCache.h"
 #include "scene/ClippingNode.h"
 #include "scene/ColorLayer.h"
 #include "scene/DrawNode.h"
@@ -11,6 +15,14 @@ namespace {
 
 using Drawing = Canvas;
 constexpr Color kBlack = Color::Black;
+
+Renderer& renderer() {
+    return Surface::any()->getRenderer();
+}
+
+RefPtr<Ref> holdForMix(const std::string& picture) {
+    return renderer().prepareForMix(*TextureCache::load(picture));
+}
 
 TEST_F(Drawing, BlendsTintsAndGreys) {
     const std::string white = writeFile("white.png", png({"w."}));
@@ -41,12 +53,14 @@ TEST_F(Drawing, FollowsZOrderAndOnlyAnOpaqueCoverHidesWhatIsBeneath) {
     EXPECT_TRUE(shows({{{15, 15}, {127, 0, 128}}}));
 }
 
-// Two whole pictures on one quad, one fading out under the other fading in, are mixed into one picture; it must look
-// as the two blended in turn, on whatever lies beneath and with a tint.
+// Two whole pictures on one quad, one fading out under the other fading in, are mixed into one picture when they are
+// held for it; it must look as the two blended in turn, on whatever lies beneath and with a tint.
 TEST_F(Drawing, ACrossFadeLooksAsItsTwoPicturesBlendedInTurn) {
     const std::string red = writeFile("whole-red.png", png({"r"}, 100));
     const std::string white = writeFile("whole-white.png", png({"w"}, 100));
     const std::string blue = writeFile("blue-and-green.png", png({"bb", "bg"}, 50));
+    const RefPtr<Ref> held[] = {holdForMix(red), holdForMix(white), holdForMix(blue)};
+    ASSERT_GT(renderer().getMixBytes(), 0u);
     const struct {
         bool onGreen;
         Color tint;
@@ -66,6 +80,45 @@ TEST_F(Drawing, ACrossFadeLooksAsItsTwoPicturesBlendedInTurn) {
         put(Sprite::create(blue))->setOpacity(100);
         EXPECT_TRUE(shows({{{25, 75}, wanted}, {{75, 25}, wantedInCorner}})) << onGreen;
     }
+}
+
+// What a mix needs, an opaque picture's pixels and the room for the mix, is kept only while the picture is held for it.
+TEST_F(Drawing, APictureKeepsWhatAMixNeedsOnlyWhileItIsHeld) {
+    constexpr std::size_t kPicture = 100 * 100 * 4;
+    const std::string red = writeFile("whole-red.png", png({"r"}, 100));
+    const std::string blue = writeFile("whole-blue.png", png({"b"}, 100));
+    put(Sprite::create(red));
+    put(Sprite::create(writeFile("half-clear.png", png({"r."}, 50))));
+    ASSERT_TRUE(shows({{{25, 25}, kRed}}));
+    EXPECT_EQ(renderer().getMixBytes(), 0u);
+
+    RefPtr<Ref> first = holdForMix(red);
+    RefPtr<Ref> again = holdForMix(red);
+    RefPtr<Ref> other = holdForMix(blue);
+    const RefPtr<Ref> transparent = holdForMix("half-clear.png");
+    EXPECT_EQ(renderer().getMixBytes(), 3 * kPicture);
+    first = nullptr;
+    EXPECT_EQ(renderer().getMixBytes(), 3 * kPicture);
+    again = nullptr;
+    EXPECT_EQ(renderer().getMixBytes(), 2 * kPicture);
+    other = nullptr;
+    EXPECT_EQ(renderer().getMixBytes(), 0u);
+}
+
+// A software rasteriser compiles each drawing state at its first use, so they are drawn in ahead, a few at a time, and
+// what is drawn afterwards looks as before.
+TEST_F(Drawing, DrawingStatesAreMadeReadyAFewAtATimeAndChangeNoLaterPicture) {
+    Sprite* stencil = Sprite::create(writeFile("stencil.png", png({"w.", "ww"}, 40)));
+    stencil->setAnchorPoint({});
+    put(ColorLayer::create(kBlue, {50, 50}), {0, 50})->setOpacity(128);
+    put(ColorLayer::create(kGreen), {}, put(ClippingNode::create(stencil)));
+    const Image before = Snapshot::ofScene();
+
+    int calls = 1;
+    while (renderer().prepareStates(std::chrono::nanoseconds(0))) ASSERT_LT(++calls, 1000);
+    EXPECT_GT(calls, 10);
+    EXPECT_FALSE(renderer().prepareStates(std::chrono::hours(1)));
+    EXPECT_EQ(Snapshot::ofScene().pixels, before.pixels);
 }
 
 TEST_F(Drawing, PicturesStandUprightAndFlip) {
