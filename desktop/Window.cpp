@@ -24,9 +24,10 @@ constexpr std::chrono::nanoseconds kFramePeriod(1'000'000'000 / 60);
 constexpr int kBackgroundWaitMillis = 100;
 /// After an input, every frame is drawn for this long.
 constexpr std::chrono::milliseconds kLivelyAfterInput(500);
-/// A screen left alone outside play is drawn every sixth frame: 10 a second still moves its drifting lights and the
-/// song list's little scene evenly, and under a software rasteriser, whose threads cost twice the work that they share,
-/// it leaves the machine's cores to others (the song list at rest kept a core busy at 15).
+/// Under a software rasteriser, a screen out of play whose only motion is its ambient decoration is drawn every sixth
+/// frame: 10 a second still moves its drifting lights and the song list's little scene evenly, and leaves the
+/// machine's cores to others, since the rasteriser's threads cost twice the work that they share (the song list at
+/// rest kept a core busy at 15).
 constexpr int kIdleFrameStride = 6;
 constexpr const char* kIconPath = "icon.png";
 /// The turn on a core that the threads making a frame ask for.
@@ -159,7 +160,8 @@ void Window::waitForNextFrame() {
 }
 
 bool Window::isDrawnThisFrame() const {
-    return Director::get().getIsInPlay() || mTouching ||
+    const Director& director = Director::get();
+    return director.getIsInPlay() || director.hasChanged() || !mSurface->isSoftware() || mTouching ||
            std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput || mFrames % kIdleFrameStride == 0;
 }
 
@@ -171,6 +173,7 @@ std::optional<Window::Time> Window::draw() {
     const Rect viewport = Letterbox(winSize(), size).getViewport();
     mDrawList.reset(winSize(), viewport.size.height / winSize().height);
     Director::get().collect(mDrawList);
+    Director::get().noteDrawn();
     if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return {};
     mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
     SDL_GL_SwapWindow(mSurface->getWindow());

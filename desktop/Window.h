@@ -3,8 +3,9 @@
 //  - Minimising sends the game to the background, and so does closing, as a phone would before it ends a program.
 //  - The game is told the real time between frames, however long, except for the time spent minimised, and how long
 //    each drawn frame took from its updates to the swap.
-//  - A frame that shows what the last one showed is not drawn. Out of play, a screen that is left alone is drawn 10
-//    times a second; in play, and for half a second after each input, every frame is.
+//  - A frame that shows what the last one showed is not drawn. In play, for half a second after each input, and
+//    whenever the screen has changed beyond its ambient decoration (a glide, a spin, a dialog), every frame is. Only
+//    a screen whose sole motion is ambient is drawn less often, 10 times a second, and only by a software rasteriser.
 #pragma once
 
 #include <chrono>
@@ -39,7 +40,7 @@ private:
     void setIcon();
     /// When the swap returned; empty when the screen already showed it.
     std::optional<Time> draw();
-    /// Out of play, a screen left alone is drawn at a sixth of the rate of updates.
+    /// Ambient decoration alone is drawn at a sixth of the rate of updates, under a software rasteriser.
     bool isDrawnThisFrame() const;
     void waitForNextFrame();
 
