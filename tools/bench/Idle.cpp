@@ -1,9 +1,12 @@
 // A screen left alone in the real window (MenuWindow.h): the cores that the whole process keeps busy, its drawing
 // threads included, over 20 seconds of its own frames once it is at rest (what slid in has stopped, and the window has
-// drawn every picture once). The song list, the shop, the level path and the settings page.
+// drawn every picture once). The song list, the shop, the slot machine that the shop brings up once a day, the level
+// path and the settings page.
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include "Benchmark.h"
@@ -48,9 +51,11 @@ void waitForRowsAtRest(Driver& driver) {
     if (!rested) throw std::runtime_error("the song rows never came to rest");
 }
 
-/// From the song list, taps the tab (none stays on the list) and waits for the screen that it opens.
-double measureIdle(const char* tab, const char* opened) {
-    MenuWindow menu({{"mIsFirstGame", "false"}, {"mMaxCheckpointNew", "1"}});
+/// From the song list, taps the tab (none stays on the list) and waits for the screen that it opens. Unless `slotDue`,
+/// the day's slot machine has been seen, so that the shop shows itself.
+double measureIdle(const char* tab, const char* opened, bool slotDue = false) {
+    MenuWindow menu(
+        {{"mIsFirstGame", "false"}, {"mMaxCheckpointNew", "1"}, {"refresh_slotmachines", slotDue ? "" : "2026_3_10"}});
     menu.command({"until", "level14/yinyue2.png"});
     if (tab) {
         menu.command({"tap", tab});
@@ -61,14 +66,20 @@ double measureIdle(const char* tab, const char* opened) {
     }
 
     double cpuBefore = 0, wallBefore = 0;
+    int presents = 0;
+    menu.window().observePresents([&](const DrawList&, auto) { presents += wallBefore > 0; });
     menu.after(kSettlingSeconds, [&] { cpuBefore = cpuSeconds(), wallBefore = steadySeconds(); });
     menu.after(kSettlingSeconds + kIdleSeconds, [] { Director::get().end(); });
     menu.run(kSettlingSeconds + kIdleSeconds / 2);
-    return (cpuSeconds() - cpuBefore) / (steadySeconds() - wallBefore);
+    const double wall = steadySeconds() - wallBefore;
+    // What moves at rest is still shown, less often.
+    if (std::getenv("TONVALE_BENCH_VERBOSE")) fmt::print(stderr, "{:.1f} frames a second shown\n", presents / wall);
+    return (cpuSeconds() - cpuBefore) / wall;
 }
 
 const Benchmark kIdleList("idle_list_cores", [] { return measureIdle(nullptr, nullptr); });
 const Benchmark kIdleShop("idle_shop_cores", [] { return measureIdle("Shop", "GunScrollView"); });
+const Benchmark kIdleSlot("idle_slot_cores", [] { return measureIdle("Shop", "spFree", true); });
 const Benchmark kIdleLevels("idle_levels_cores", [] { return measureIdle("Checkpoint", "level14/guaqia2.png"); });
 const Benchmark kIdleSettings("idle_settings_cores", [] { return measureIdle("Set", "setBtn"); });
 
