@@ -5,7 +5,8 @@
 //    each drawn frame took from its updates to the swap.
 //  - A frame that shows what the last one showed is not drawn. In play, for half a second after each input, and
 //    whenever the screen has changed beyond its ambient decoration (a glide, a spin, a dialog), every frame is. Only
-//    a screen whose sole motion is ambient is drawn less often, 10 times a second, and only by a software rasteriser.
+//    a screen whose sole motion is ambient is drawn less often, by a software rasteriser: at most 10 times a second,
+//    and no more often than keeps it within 0.4 of a core.
 #pragma once
 
 #include <chrono>
@@ -40,8 +41,11 @@ private:
     void setIcon();
     /// When the swap returned; empty when the screen already showed it.
     std::optional<Time> draw();
-    /// Ambient decoration alone is drawn at a sixth of the rate of updates, under a software rasteriser.
+    /// Ambient decoration alone is drawn at most 10 times a second, and less where a frame is dear, under a software
+    /// rasteriser.
     bool isDrawnThisFrame() const;
+    /// After a frame that started then and took that many seconds of the processors to draw.
+    void holdAmbientFrames(Time start, double cost);
     void waitForNextFrame();
 
     void handle(const SDL_Event& event);
@@ -58,7 +62,8 @@ private:
     Size mShownSize;
     /// The window must be drawn whatever the lists say: it has been uncovered or resized.
     bool mMustDraw = true;
-    long mFrames = 0;
+    /// A frame whose only change is ambient decoration waits for this.
+    Time mNextAmbientFrame;
     Time mLastInput;
     Time mLastFrame;
     Time mNextFrame;
