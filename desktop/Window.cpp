@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -25,13 +26,24 @@ constexpr std::chrono::nanoseconds kFramePeriod(1'000'000'000 / 60);
 constexpr int kBackgroundWaitMillis = 100;
 /// After an input, every frame is drawn for this long.
 constexpr std::chrono::milliseconds kLivelyAfterInput(500);
-/// A screen left alone outside play is drawn every sixth frame: 10 a second still moves its drifting lights and the
-/// song list's little scene evenly, and under a software rasteriser, whose threads cost twice the work that they share,
-/// it leaves the machine's cores to others (the song list at rest kept a core busy at 15).
-constexpr int kIdleFrameStride = 6;
+/// Under a software rasteriser, a screen out of play whose only motion is its ambient decoration is drawn at most 10
+/// times a second, which still moves its drifting lights and the song list's little scene evenly, and leaves the
+/// machine's cores to others, since the rasteriser's threads cost twice the work that they share (the song list at
+/// rest kept a core busy at 15 a second).
+constexpr std::chrono::milliseconds kAmbientPeriod(100);
+/// And no more often than keeps such frames within this share of a core: the slot machine over the shop, whose layers
+/// cover the whole window several times over, kept 0.83 of a core busy at 10 a second.
+constexpr double kAmbientShare = 0.4;
 constexpr const char* kIconPath = "icon.png";
 /// The turn on a core that the threads making a frame ask for.
 constexpr std::uint64_t kTurnNanoseconds = 300'000;
+
+/// What the whole process has taken of the processors, its drawing threads included.
+double processorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -143,13 +155,21 @@ void Window::run() {
         const Time now = std::chrono::steady_clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(mLastFrame, now);
         mRuntime.runFrame(mRuntime.isInBackground() ? 0 : elapsed.count());
-        ++mFrames;
         if (mRuntime.isInBackground() || !isDrawnThisFrame()) continue;
+        const double cpuBefore = processorSeconds();
         // The song clock leads the heard song by the time that a frame takes from its update to the screen.
         if (const std::optional<Time> shown = draw()) {
             Director::get().noteShown(std::chrono::duration<double>(*shown - now).count());
         }
+        holdAmbientFrames(now, processorSeconds() - cpuBefore);
     }
+}
+
+void Window::holdAmbientFrames(Time start, double cost) {
+    using Duration = std::chrono::steady_clock::duration;
+    const auto dear = std::chrono::duration_cast<Duration>(std::chrono::duration<double>(cost / kAmbientShare));
+    // Half a frame early, so that a frame that starts a little late does not wait a whole frame more.
+    mNextAmbientFrame = start + std::max<Duration>(kAmbientPeriod, dear) - kFramePeriod / 2;
 }
 
 void Window::waitForNextFrame() {
@@ -160,8 +180,10 @@ void Window::waitForNextFrame() {
 }
 
 bool Window::isDrawnThisFrame() const {
-    return Director::get().getIsInPlay() || mTouching ||
-           std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput || mFrames % kIdleFrameStride == 0;
+    const Director& director = Director::get();
+    return director.getIsInPlay() || director.hasChanged() || !mSurface->isSoftware() || mTouching ||
+           std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput ||
+           std::chrono::steady_clock::now() >= mNextAmbientFrame;
 }
 
 std::optional<Window::Time> Window::draw() {
@@ -172,6 +194,7 @@ std::optional<Window::Time> Window::draw() {
     const Rect viewport = Letterbox(winSize(), size).getViewport();
     mDrawList.reset(winSize(), viewport.size.height / winSize().height);
     Director::get().collect(mDrawList);
+    Director::get().noteDrawn();
     if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return {};
     mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
     SDL_GL_SwapWindow(mSurface->getWindow());

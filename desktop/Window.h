@@ -4,8 +4,10 @@
 //    would before it ends a program.
 //  - The game is told the real time between frames, however long, except for the time spent minimised, and how long
 //    each drawn frame took from its updates to the swap.
-//  - A frame that shows what the last one showed is not drawn. Out of play, a screen that is left alone is drawn 10
-//    times a second; in play, and for half a second after each input, every frame is.
+//  - A frame that shows what the last one showed is not drawn. In play, for half a second after each input, and
+//    whenever the screen has changed beyond its ambient decoration (a glide, a spin, a dialog), every frame is. Only
+//    a screen whose sole motion is ambient is drawn less often, by a software rasteriser: at most 10 times a second,
+//    and no more often than keeps it within 0.4 of a core.
 #pragma once
 
 #include <chrono>
@@ -40,8 +42,11 @@ private:
     void setIcon();
     /// When the swap returned; empty when the screen already showed it.
     std::optional<Time> draw();
-    /// Out of play, a screen left alone is drawn at a sixth of the rate of updates.
+    /// Ambient decoration alone is drawn at most 10 times a second, and less where a frame is dear, under a software
+    /// rasteriser.
     bool isDrawnThisFrame() const;
+    /// After a frame that started then and took that many seconds of the processors to draw.
+    void holdAmbientFrames(Time start, double cost);
     void waitForNextFrame();
 
     void handle(const SDL_Event& event);
@@ -58,7 +63,8 @@ private:
     Size mShownSize;
     /// The window must be drawn whatever the lists say: it has been uncovered or resized.
     bool mMustDraw = true;
-    long mFrames = 0;
+    /// A frame whose only change is ambient decoration waits for this.
+    Time mNextAmbientFrame;
     Time mLastInput;
     Time mLastFrame;
     Time mNextFrame;

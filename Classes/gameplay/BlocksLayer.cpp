@@ -159,7 +159,7 @@ void BlocksLayer::addTouchPrompt() {
     Node* label = addLabel(prompt, "Start the Game1", 35, prompt->center() - Vec2(0, 20),
                            {.maxWidth = 580, .name = "touchPromptLabel", .outline = kFieldTextOutline});
     label->runAction(
-        loop(scaleThrough({{0.2f, 1.1f}, {0.4f, 0.9f}, {0.3f, 1.05f}, {0.2f, 0.95f}, {0.1f, 1}}), delay(1)));
+        ambient(loop(scaleThrough({{0.2f, 1.1f}, {0.4f, 0.9f}, {0.3f, 1.05f}, {0.2f, 0.95f}, {0.1f, 1}}), delay(1))));
 }
 
 bool BlocksLayer::onTouchBegan(const Touch& touch) {

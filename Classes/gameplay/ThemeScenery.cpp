@@ -61,7 +61,7 @@ void ThemeScenery::removeBackground(Node& field) {
 Node* ThemeScenery::addSunset(Node& field) {
     Node* sun =
         addSprite(&field, Text::fill(kSunsetFrame, 1), winSize().center() + Vec2(122, 478), {.name = kSunset, .z = -1});
-    sun->runAction(repeatForever(animateNumbered(kSunsetFrame, 1, kSunsetFrameCount, 0.15f)));
+    sun->runAction(ambient(repeatForever(animateNumbered(kSunsetFrame, 1, kSunsetFrameCount, 0.15f))));
     return sun;
 }
 

@@ -82,7 +82,7 @@ void GameReliveDialog::addProgress() {
     constexpr Color kYellow{253, 250, 152};
     mCompleteScore = std::min(mCompleteScore, 99);
     Node* picture = addSprite(mRingSprite, "RI_ANI/jindu_0.png", mRingSprite->at(0.5f, 0.45f));
-    picture->runAction(repeatForever(animateNumbered("RI_ANI/jindu_%d.png", 0, 1, 0.5f)));
+    picture->runAction(ambient(repeatForever(animateNumbered("RI_ANI/jindu_%d.png", 0, 1, 0.5f))));
     addText(picture, fmt::format("{}%", mCompleteScore), 100, picture->at(0.75f, 0.28f),
             {.color = kYellow, .shadow = {kYellow.withAlpha(50), {5, -8}}});
     addLabel(mRingSprite, "lose_progress", 28, mRingSprite->at(0.5f, 1) + Vec2(0, 60),
@@ -92,9 +92,9 @@ void GameReliveDialog::addProgress() {
 Node* GameReliveDialog::addReviveButton(Node* mask, int glowOpacity) {
     Node* button = addButton(mask, "level12/fuhuo_btn.png", buttonRow(*mask), [this] { onVideoBtnCallback(); },
                              {.name = kReviveButton});
-    button->runAction(repeatForever(scaleThrough({{0.3f, 1.025f}, {0.3f, 1}, {0.3f, 0.975f}, {0.3f, 1}})));
+    button->runAction(ambient(repeatForever(scaleThrough({{0.3f, 1.025f}, {0.3f, 1}, {0.3f, 0.975f}, {0.3f, 1}}))));
     addCentered(button, "level12/fuhuo_guang.png", {.opacity = glowOpacity})
-        ->runAction(repeatForever(fadeThrough({{0.3f, 255}, {0.6f, 50}, {0.3f, 150}})));
+        ->runAction(ambient(repeatForever(fadeThrough({{0.3f, 255}, {0.6f, 50}, {0.3f, 150}}))));
     addCaption(button, "Resurrection", 50, {.color = {190, 54, 1}});
     return button;
 }

@@ -30,7 +30,7 @@ bool InterFaceLayer::init() {
 
 void InterFaceLayer::initView() {
     mLifeBtn = addSideButton("newhardskinchoose/ad1_pp.png", 0.78f, 160, [this] { onChangeLifeBtn(); });
-    mLifeBtn->runAction(loop(repeat(scaleThrough({{1.5f, 0.9f}, {1.5f, 1}}), 2), delay(5)));
+    mLifeBtn->runAction(ambient(loop(repeat(scaleThrough({{1.5f, 0.9f}, {1.5f, 1}}), 2), delay(5))));
     mGunTabBtn = addSideButton("newhardskinchoose/gun1.png", -0.78f, 190, [this] { openTab(BTN_STATE_GUN); });
     mSkinTabBtn = addSideButton("newhardskinchoose/skin1.png", -0.78f, 95, [this] { openTab(BTN_STATE_SKIN); });
     mThemeTabBtn = addSideButton("newhardskinchoose/box1.png", -0.78f, 0, [this] { openTab(BTN_STATE_THEME); });

@@ -22,5 +22,5 @@ void drift(Node* node, Vec2 home, DriftAxes axes) {
     if (!node) return;
     const Vec2 fromHome = node->getPosition() - home;
     const Vec2 step{axes == DriftAxes::Both ? nextStep(fromHome.x) : 0, nextStep(fromHome.y)};
-    node->runAction(sequence(moveBy(1, step), call([home, axes](Node* self) { drift(self, home, axes); })));
+    node->runAction(ambient(sequence(moveBy(1, step), call([home, axes](Node* self) { drift(self, home, axes); }))));
 }

@@ -17,7 +17,7 @@ bool SlashMySprite::initWithSpriteFrameName(const std::string& name, ClickCallba
     put(this, button, center());
 
     auto* slash = addSprite(button, mSlashFrameName, {}, {.opacity = 0, .scale = 0.7f});
-    slash->runAction(
-        loop(moveTo(0.01f, at(0, 1)), fadeIn(0.01f), easeInOut(moveTo(0.4f, at(1, 0)), 0.8f), fadeOut(0.1f), delay(2)));
+    slash->runAction(ambient(loop(moveTo(0.01f, at(0, 1)), fadeIn(0.01f), easeInOut(moveTo(0.4f, at(1, 0)), 0.8f),
+                                  fadeOut(0.1f), delay(2))));
     return true;
 }

@@ -48,5 +48,6 @@ void StarFlashingMySprite::setIsFlashingEnable(bool enable) {
 void StarFlashingMySprite::startFlashing(float endX) {
     if (mFlash->getNumberOfRunningActions() > 0) return;
     const float y = getHeight() / 2;
-    mFlash->runAction(loop(moveTo(0.01f, {0, y}), fadeIn(0.01f), moveTo(0.4f, {endX, y}), fadeOut(0.01f), delay(1)));
+    mFlash->runAction(
+        ambient(loop(moveTo(0.01f, {0, y}), fadeIn(0.01f), moveTo(0.4f, {endX, y}), fadeOut(0.01f), delay(1))));
 }

@@ -124,8 +124,8 @@ void HomeScene::addStarTx(Node* button) {
     Node* pulse = addNode(button, button->center(), {.name = "mStarTx", .z = -1});
     for (int i = 0; i < 2; ++i) {
         Node* ring = addSprite(pulse, "level3/gk_pic_9.png", {});
-        ring->runAction(sequence(delay(0.25f * static_cast<float>(i)),
-                                 loop(scaleTo(0, 1), fadeTo(0, 255), spawn(scaleTo(1, 1.5f), fadeOut(1)))));
+        ring->runAction(ambient(sequence(delay(0.25f * static_cast<float>(i)),
+                                         loop(scaleTo(0, 1), fadeTo(0, 255), spawn(scaleTo(1, 1.5f), fadeOut(1))))));
     }
 }
 

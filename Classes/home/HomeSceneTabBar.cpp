@@ -83,7 +83,7 @@ void HomeScene::addSlotMachinesButton() {
                   {.effect = EClickEffect::None, .name = nodeName::kSlotMachinesBtn, .opacity = 0, .z = 201});
     button->setPosition(button->getWidth() / 2 + 10, winSize().height - 245 - button->getHeight() / 2);
     addCentered(button, kPicture)
-        ->runAction(repeatForever(animateNumbered("SlotMachines/zp_%d.png", 1, 3, 0.16f, true)));
+        ->runAction(ambient(repeatForever(animateNumbered("SlotMachines/zp_%d.png", 1, 3, 0.16f, true))));
 }
 
 void HomeScene::addCornerButtons() {

@@ -151,7 +151,7 @@ Node* LevelUpDialog::addSongRow(SongRecordModel* record, int index) {
 void LevelUpDialog::addPlayButton(Node* row, int index) {
     MySprite* play = addButton(row, "level_info/btn_play.png", {507, 44},
                                [this](Node* sender) { onSongPlayed(sender); }, {.name = "btnPlay", .tag = index});
-    addCentered(play, "level_info/btn_play_light.png")->runAction(loop(fadeOut(1.3f), fadeIn(1.3f)));
+    addCentered(play, "level_info/btn_play_light.png")->runAction(ambient(loop(fadeOut(1.3f), fadeIn(1.3f))));
     createSlashOnNode(play, {.stencilImage = "level_info/btn_play.png",
                              .shineImage = "level_info/btn_play_slash.png",
                              .moveTime = 0.6f,

@@ -74,7 +74,7 @@ void NovicesRewardDialog::addCards(Node* content) {
 void NovicesRewardDialog::addClaimButton(Node* content) {
     constexpr char kPicture[] = "level18/js3_bt_2.png";
     Node* button = addButton(content, kPicture, {0, -390}, [this] { onRewardAd(); }, {.name = "mAdLingqu"});
-    button->runAction(repeatForever(scaleThrough({{0.3f, 1.05f}, {0.3f, 1}, {0.3f, 0.95f}, {0.3f, 1}})));
+    button->runAction(ambient(repeatForever(scaleThrough({{0.3f, 1.05f}, {0.3f, 1}, {0.3f, 0.95f}, {0.3f, 1}}))));
     createSlashOnNode(button, {.stencilImage = kPicture,
                                .shineImage = "level5/js_pic_8.png",
                                .moveTime = 0.6f,

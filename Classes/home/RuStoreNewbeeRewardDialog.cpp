@@ -58,8 +58,8 @@ void RuStoreNewbeeRewardDialog::addCards(Node* panel) {
 void RuStoreNewbeeRewardDialog::addClaimButton(Node* panel) {
     Node* button =
         addButton(panel, picture("rs_btn_free.png"), {panel->getWidth() / 2, -100}, [this] { onGetReward(); });
-    button->runAction(
-        loop(scaleThrough({{0.06f, 1.03f}, {0.12f, 0.97f}, {0.12f, 1.03f}, {0.06f, 1}}), delay(1.5f + Random::unit())));
+    button->runAction(ambient(loop(scaleThrough({{0.06f, 1.03f}, {0.12f, 0.97f}, {0.12f, 1.03f}, {0.06f, 1}}),
+                                   delay(1.5f + Random::unit()))));
 
     const float maxWidth = button->getWidth() - 120;
     const Vec2 oldPrice = button->center() + Vec2(0, -25);

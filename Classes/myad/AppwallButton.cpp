@@ -54,7 +54,7 @@ void AppwallButton::initView() {
 }
 
 void AppwallButton::playAnimation() {
-    runAction(repeatForever(animate(framesOf(fmt::format("appwallani_{}", mAppWallIndex)), kFrameSeconds)));
+    runAction(ambient(repeatForever(animate(framesOf(fmt::format("appwallani_{}", mAppWallIndex)), kFrameSeconds))));
 }
 
 void AppwallButton::onButtonClicked() {

@@ -59,7 +59,7 @@ void VideoFullAdsDialog::initView() {
 
 void VideoFullAdsDialog::addPlainOffer() {
     Sprite* coin = addSprite(mBackdrop, "RI_ANI/jb1.png", mBackdrop->at(0.5f, 0.67f));
-    coin->runAction(repeatForever(animateNumbered("RI_ANI/jb%d.png", 1, 2, kFrameSeconds)));
+    coin->runAction(ambient(repeatForever(animateNumbered("RI_ANI/jb%d.png", 1, 2, kFrameSeconds))));
     addQuestion("watchvideo", mBackdrop->at(0.5f, 0.42f));
     addDeclineButton("videoreject", mBackdrop->at(0.5f, 0.22f));
 }
@@ -69,7 +69,7 @@ void VideoFullAdsDialog::addGiftOffer() {
     addLabel(title, "ri_ab1", kTextSize, title->center(),
              {.color = kTitleColor, .maxWidth = title->getWidth() - 40, .shadow = kThickening});
     Sprite* gift = addSprite(mBackdrop, "RI_ANI/1.png", mBackdrop->at(0.58f, 0.67f));
-    gift->runAction(repeatForever(animateNumbered("RI_ANI/%d.png", 1, 10, kFrameSeconds)));
+    gift->runAction(ambient(repeatForever(animateNumbered("RI_ANI/%d.png", 1, 10, kFrameSeconds))));
     addQuestion("ri_ab2", mBackdrop->at(0.5f, 0.38f));
     addDeclineButton("ri_ab4", mBackdrop->at(0.5f, 0.2f));
 }

@@ -21,7 +21,7 @@ void GameData::addNodeRunAction(Node* node) {
 void GameData::addaniuTx(Node* button) {
     if (!button) return;
     createSlashOnNode(button, {.stencilImage = "level7/js_bt_4_4.png", .shineImage = "level7/jbsp_pic_1.png"});
-    button->runAction(loop(scaleTo(0.3f, 1.05f), scaleTo(0.3f, 1), scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1)));
+    button->runAction(ambient(loop(scaleTo(0.3f, 1.05f), scaleTo(0.3f, 1), scaleTo(0.3f, 0.95f), scaleTo(0.3f, 1))));
 }
 
 void GameData::showBtnMusic() {

@@ -18,5 +18,6 @@ struct Slash {
     bool fitHeight = true;
 };
 
-/// Adds the sweep as the child "SlashNode" and returns its light; null when the node or a picture is missing.
+/// Adds the sweep, ambient decoration (scene/Node.h), as the child "SlashNode" and returns its light; null when the
+/// node or a picture is missing.
 Sprite* createSlashOnNode(Node* node, const Slash& slash);

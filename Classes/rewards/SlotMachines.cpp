@@ -86,7 +86,7 @@ void SlotMachines::restoreTopBar() const {
 void SlotMachines::addCabinet() {
     Node* body = addSprite(mMachineNode, "SlotMachines/d_0.png", {0, 100});
     addSprite(mMachineNode, "SlotMachines/d_1.png", {0, 100})
-        ->runAction(repeatForever(animateNumbered("SlotMachines/d_%d.png", 1, 2, 0.25f)));
+        ->runAction(ambient(repeatForever(animateNumbered("SlotMachines/d_%d.png", 1, 2, 0.25f))));
     // On the marquee at the top of the cabinet.
     addLabel(mMachineNode, "slot_title", 54, body->getPosition() + Vec2(0, body->getHeight() / 2 - 92),
              {.color = {255, 236, 150}, .maxWidth = 360, .name = "mTitle", .outline = {{120, 24, 90}, 3}});

@@ -100,11 +100,11 @@ void SlotMachines::showItemWin(int item) {
     scheduleOnce("onSlotMachinesReward", 0.8f, [this](float) { onSlotMachinesReward(); });
 
     Node* banner = addBanner(Text::fill(look.frames, 1));
-    banner->runAction(repeatForever(animateNumbered(look.frames, 1, look.frameCount, look.secondsPerFrame)));
+    banner->runAction(ambient(repeatForever(animateNumbered(look.frames, 1, look.frameCount, look.secondsPerFrame))));
     if (item == kGun) postNotification(notice::kOnGunUnLock);
     if (item != kSong) return;
     for (const float x : {0.172f, 0.826f}) {
-        addSprite(banner, "SlotMachines/yin_4.png", banner->at(x, 0.51f), {.z = 10})->runAction(spin(1.5f));
+        addSprite(banner, "SlotMachines/yin_4.png", banner->at(x, 0.51f), {.z = 10})->runAction(ambient(spin(1.5f)));
     }
 }
 

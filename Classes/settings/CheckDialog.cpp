@@ -61,7 +61,7 @@ void CheckDialog::initView() {
 void CheckDialog::addLine() {
     Node* line = addSprite(this, "guide/xinshou_xuxian.png", lineCenter(),
                            {.name = nodeName::kGuidexian, .opacity = 0, .z = 10});
-    line->runAction(loop(fadeIn(0.5f), delay(0.8f), fadeOut(0.5f), delay(0.4f)));
+    line->runAction(ambient(loop(fadeIn(0.5f), delay(0.8f), fadeOut(0.5f), delay(0.4f))));
     drift(addCentered(line, "crosshair/11_1.png", {.name = "crosshair1"}), line->center());
 }
 

@@ -41,7 +41,7 @@ Node* createRotating(Node* node, std::string_view stencilImage, std::string_view
             addSprite(clipper, lightImage, edge.corner, {.anchor = anchor::kBottomRight, .rotation = edge.rotation});
         const float run = edge.length + light->getWidth();
         const ActionPtr lap =
-            loop(place(edge.corner), moveBy(run / speed, edge.direction * run), delay(period - run / speed));
+            ambient(loop(place(edge.corner), moveBy(run / speed, edge.direction * run), delay(period - run / speed)));
         light->scheduleOnce("mSlash", startDelay + edges[turn++ % 4].distance / speed,
                             [light, lap] { light->runAction(lap); });
     }

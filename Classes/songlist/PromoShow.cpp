@@ -17,8 +17,8 @@ namespace {
 /// Turns by `degrees` every 0.8 s and beats, for ever.
 void addTurningRays(Node* panel, std::string_view picture, Vec2 position, float degrees) {
     Sprite* rays = addSprite(panel, picture, position, {.scale = 0.8f});
-    rays->runAction(repeatForever(rotateBy(0.8f, degrees)));
-    rays->runAction(repeatForever(scaleThrough({{0.1f, 1}, {0.3f, 0.86f}, {0.3f, 0.8f}})));
+    rays->runAction(ambient(repeatForever(rotateBy(0.8f, degrees))));
+    rays->runAction(ambient(repeatForever(scaleThrough({{0.1f, 1}, {0.3f, 0.86f}, {0.3f, 0.8f}}))));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ Node* PromoShow::addPoster() {
     addTurningRays(panel, "level4/1xgtc_pic_2.png", heart, 5);
 
     Sprite* headline = addSprite(panel, "level4/xgtc_t_1.png", {width / 2, height - 5});
-    headline->runAction(repeatForever(scaleThrough({{0.1f, 1.01f}, {0.3f, 1.003f}, {0.3f, 1}})));
+    headline->runAction(ambient(repeatForever(scaleThrough({{0.1f, 1.01f}, {0.3f, 1.003f}, {0.3f, 1}}))));
     addParticles(panel, "level4/xgtc_1.plist", headline->getPosition(), {.z = 2});
     if (const SongRecordModel* song = SongRecordManager::getInstance()->getRecord(songId::kAlwaysOpen)) {
         addText(headline, song->getTitle(), 46, headline->at(0.5f, 0.57f),

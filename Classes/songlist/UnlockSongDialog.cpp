@@ -62,7 +62,7 @@ void UnlockSongDialog::addSong() {
     const float middle = mPanel->getWidth() / 2;
     mTitle = addText(mPanel, titleText(), 35, {middle, 174}, {.color = {48, 150, 255}, .maxWidth = 560, .z = 1});
     Sprite* disc = addSprite(mPanel, "img/unlock/disc_bg.png", {middle, 330});
-    disc->runAction(spin(3, 180));
+    disc->runAction(ambient(spin(3, 180)));
     const Vec2 centre = disc->getPosition();
     addButton(mPanel, "unlock/listen_last.png", centre - Vec2(105, 0), [this] { onLastCallback(); },
               {.anchor = anchor::kRight, .effect = EClickEffect::Grey, .name = "last"});

@@ -79,6 +79,8 @@ void Armature::onEnter() {
 
 void Armature::update(float seconds) {
     if (!mPlaying) return;
+    // A movement that loops is ambient decoration (Node.h); one that ends is not.
+    if (!mLooping) noteChange();
     mTime += seconds;
     if (mTime < mMovement->duration) return;
     if (mLooping) {

@@ -16,6 +16,7 @@ public:
 
     bool leavesTrail() const { return mSettings->trail; }
     bool isFinished() const;
+    bool emitsForever() const { return mSettings->rate > 0 && mSettings->duration < 0; }
     int getParticleCount() const { return static_cast<int>(mParticles.size()); }
 
     void update(float seconds);

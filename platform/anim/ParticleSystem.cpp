@@ -39,6 +39,10 @@ bool ParticleSystem::isFinished() const {
     return std::ranges::all_of(mEmitters, &Emitter::isFinished);
 }
 
+bool ParticleSystem::emitsForever() const {
+    return std::ranges::any_of(mEmitters, &Emitter::emitsForever);
+}
+
 int ParticleSystem::getParticleCount() const {
     int count = 0;
     for (const Emitter& emitter : mEmitters) count += emitter.getParticleCount();
@@ -53,6 +57,7 @@ void ParticleSystem::onEnter() {
 void ParticleSystem::update(float seconds) {
     if (std::ranges::any_of(mEmitters, &Emitter::leavesTrail)) leaveTrailsBehind();
     for (Emitter& emitter : mEmitters) emitter.update(seconds);
+    if (!emitsForever()) noteChange();
     if (!isFinished()) return;
     unscheduleUpdate();
     if (mAutoRemoveOnFinish) removeFromParent();

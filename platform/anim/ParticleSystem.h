@@ -25,6 +25,8 @@ public:
 
     PROPERTY(bool, AutoRemoveOnFinish, false);
     bool isFinished() const;
+    /// Then it is ambient decoration (Node.h); a burst is not.
+    bool emitsForever() const;
     int getParticleCount() const;
 
     void onEnter() override;

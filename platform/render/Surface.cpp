@@ -1,5 +1,10 @@
 #include "render/Surface.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include "core/Log.h"
@@ -7,6 +12,18 @@
 namespace {
 
 Surface* currentSurface = nullptr;
+constexpr const char* kSoftwareNames[] = {"llvmpipe", "softpipe", "swrast", "software", "swiftshader"};
+
+std::string rendererName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "an unnamed renderer";
+}
+
+/// The software rasterisers of the usual drivers say so in their names.
+bool namesSoftware(std::string renderer) {
+    std::ranges::transform(renderer, renderer.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(kSoftwareNames, [&](const char* word) { return renderer.find(word) != renderer.npos; });
+}
 
 }  // namespace
 
@@ -49,6 +66,9 @@ bool Surface::create(const std::string& title, Size size, bool shown) {
     }
     mRenderer = std::make_unique<Renderer>();
     mShown = shown;
+    const std::string renderer = rendererName();
+    mSoftware = namesSoftware(renderer);
+    Log::info("Drawing with {}{}", renderer, mSoftware ? ", a software rasteriser" : "");
     currentSurface = this;
     return true;
 }

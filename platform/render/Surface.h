@@ -19,6 +19,8 @@ public:
     ~Surface();
 
     bool isShown() const { return mShown; }
+    /// Whether its pictures are drawn by the processor, where every frame costs the machine's cores.
+    bool isSoftware() const { return mSoftware; }
     SDL_Window* getWindow() const { return mWindow; }
     Renderer& getRenderer() const { return *mRenderer; }
 
@@ -30,4 +32,5 @@ private:
     void* mContext = nullptr;
     std::unique_ptr<Renderer> mRenderer;
     bool mShown = false;
+    bool mSoftware = false;
 };

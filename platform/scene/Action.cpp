@@ -36,6 +36,8 @@ void ActionRun::update(float seconds) {
     constexpr double kTolerance = 1e-6;
     const RefPtr<Node> node = mNode;
     const ActionPtr action = mAction;
+    // A call inside changes decoration too; what it sets going runs later, as an action or a timer of its own.
+    const Node::AmbientScope scope(action->isAmbient());
     if (!std::exchange(mStarted, true)) action->start(*this);
     mTime += seconds;
     if (mTime + kTolerance < action->getDuration()) {

@@ -11,6 +11,9 @@ public:
     explicit Action(float duration) : mDuration(duration > 0 ? duration : 0) {}
 
     float getDuration() const { return mDuration; }
+    /// What an ambient action changes is decoration (see Node.h).
+    bool isAmbient() const { return mAmbient; }
+    void setAmbient(bool ambient) { mAmbient = ambient; }
 
     virtual void start(ActionRun&) {}
     /// Brings the node to `time` seconds after the start.
@@ -19,6 +22,7 @@ public:
 
 private:
     float mDuration;
+    bool mAmbient = false;
 };
 
 using ActionPtr = RefPtr<Action>;

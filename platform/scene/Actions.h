@@ -53,6 +53,9 @@ ActionPtr loop(Steps... steps) {
     return repeatForever(sequence(steps...));
 }
 
+/// Marks decoration that moves by itself (see Node.h): `button->runAction(ambient(loop(...)))`.
+ActionPtr ambient(ActionPtr action);
+
 ActionPtr easeIn(ActionPtr action, float rate = 2);
 ActionPtr easeOut(ActionPtr action, float rate = 2);
 ActionPtr easeInOut(ActionPtr action, float rate = 2);

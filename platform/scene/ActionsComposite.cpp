@@ -146,6 +146,11 @@ ActionPtr repeatForever(ActionPtr action) {
     return makeRef<RepeatForever>(std::move(action));
 }
 
+ActionPtr ambient(ActionPtr action) {
+    if (action) action->setAmbient(true);
+    return action;
+}
+
 ActionPtr easeIn(ActionPtr action, float rate) {
     return ease(std::move(action), [rate](double t) { return std::pow(t, rate); });
 }

@@ -93,6 +93,7 @@ BitmapLabel::BitmapLabel(const BitmapFont& font) : mFont(font) {
 }
 
 void BitmapLabel::setString(std::string_view text) {
+    if (text != mString) noteChange();
     mString = text;
     setContentSize({setLine(mFont, mString, [](const SpriteFrame&, float) {}), mFont.height});
 }

@@ -9,6 +9,7 @@ ClippingNode* ClippingNode::create(Node* stencil) {
 }
 
 void ClippingNode::setStencil(Node* stencil) {
+    if (stencil != mStencil) noteChange();
     mStencil = stencil;
 }
 

@@ -13,9 +13,9 @@ public:
     Node* getStencil() const { return mStencil; }
     void setStencil(Node* stencil);
     /// Only the stencil's pixels with more alpha than this (0 to 1) count; at 1, all that it covers counts.
-    PROPERTY(float, AlphaThreshold, 1);
+    SHOWN_PROPERTY(float, AlphaThreshold, 1);
     /// Shows the children everywhere else instead.
-    PROPERTY(bool, Inverted, false);
+    SHOWN_PROPERTY(bool, Inverted, false);
 
     void visit(DrawList& list, const Affine& parentWorld) override;
 
@@ -28,7 +28,7 @@ class RectClip : public Node {
 public:
     static RectClip* create(Size size);
 
-    PROPERTY(bool, ClippingEnabled, true);
+    SHOWN_PROPERTY(bool, ClippingEnabled, true);
 
     void visit(DrawList& list, const Affine& parentWorld) override;
 };

@@ -5,6 +5,9 @@
 //    over. Nothing is dropped but the time spent paused.
 //  - A frame whose carried time rounds to no update still runs the frame task, so that what moves by the song moves
 //    on every frame that is shown.
+//  - In play every frame is drawn, and out of play every frame in which the screen has changed beyond its ambient
+//    decoration (Node.h): a list's inertia, actions, reels, counters, a dialog opening or closing. Only a screen whose
+//    sole motion is ambient may be drawn less often, and only where a frame is dear.
 #pragma once
 
 #include "core/Callback.h"
@@ -23,9 +26,13 @@ public:
     PROPERTY(Size, WinSize, 720, 1280);
     /// Multiplies the time that actions and timers see.
     PROPERTY(float, TimeScale, 1);
-    /// Set while a field is in play, which the screen shows at its full rate. Any other screen is shown at most 30
-    /// times a second unless the player is touching it.
+    /// Set while a field is in play, which the screen shows at its full rate.
     PROPERTY(bool, IsInPlay, false);
+    /// Whether the screen has changed beyond its ambient decoration since it was last drawn.
+    bool hasChanged() const { return mChanged; }
+    void noteChange() { mChanged = true; }
+    /// The screen has been drawn as the scene stands.
+    void noteDrawn() { mChanged = false; }
 
     Scene* getRunningScene() const { return mRunningScene; }
     /// Null is skipped.
@@ -74,6 +81,7 @@ private:
     bool mHasShown = false;
     long mFrameNumber = 0;
     int mFrameUpdates = 0;
+    bool mChanged = true;
     bool mPaused = false;
     bool mJustResumed = false;
     bool mEnding = false;

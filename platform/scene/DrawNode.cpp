@@ -3,6 +3,7 @@
 #include "render/DrawList.h"
 
 void DrawNode::drawPolygon(const std::vector<Vec2>& corners, Color fill, float borderWidth, Color border) {
+    noteChange();
     mShapes.push_back({corners, fill});
     for (std::size_t i = 0; borderWidth > 0 && i < corners.size(); ++i) {
         const Vec2 from = corners[i];

@@ -10,7 +10,10 @@ public:
     /// The polygon must be convex. The border reaches `borderWidth` to either side of its edges.
     void drawPolygon(const std::vector<Vec2>& corners, Color fill, float borderWidth = 0, Color border = {});
     void drawRect(const Rect& rect, Color fill);
-    void clear() { mShapes.clear(); }
+    void clear() {
+        noteChange();
+        mShapes.clear();
+    }
 
     void draw(DrawList& list, const Affine& world) override;
 

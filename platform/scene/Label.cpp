@@ -67,11 +67,13 @@ void Label::setMaxSize(Size size) {
 }
 
 void Label::enableShadow(Color color, Vec2 offset) {
+    noteChange();
     mShadowColor = color;
     mShadowOffset = offset;
 }
 
 void Label::enableOutline(Color color, float width) {
+    noteChange();
     mOutlineColor = color;
     mOutlineWidth = width;
 }
@@ -88,6 +90,7 @@ float Label::getOverflow() const {
 }
 
 void Label::layOut() {
+    noteChange();
     mShownFontSize = mFontSize;
     mBlock = nullptr;
     while (!mString.empty()) {

@@ -22,13 +22,13 @@ public:
     READONLY(float, FontSize, 24);
     void setFontSize(float size);
     /// Whatever path or family it names resolves to the game's one typeface (see TextBlock).
-    PROPERTY(std::string, FontName);
+    SHOWN_PROPERTY(std::string, FontName);
 
     READONLY(Size, Dimensions);
     void setDimensions(Size dimensions);
     READONLY(HAlign, HorizontalAlignment, HAlign::Left);
     void setHorizontalAlignment(HAlign alignment);
-    PROPERTY(VAlign, VerticalAlignment, VAlign::Top);
+    SHOWN_PROPERTY(VAlign, VerticalAlignment, VAlign::Top);
 
     /// A side of 0 has no limit.
     READONLY(Size, MaxSize);
@@ -38,7 +38,7 @@ public:
     READONLY(float, ShownFontSize, 24);
     int getLineCount() const { return mBlock ? mBlock->getLineCount() : 0; }
 
-    PROPERTY(Color, TextColor);
+    SHOWN_PROPERTY(Color, TextColor);
     void enableShadow(Color color, Vec2 offset = {2, -2});
     void enableOutline(Color color, float width);
 

@@ -12,7 +12,7 @@ public:
     static NineSlice* create(std::string_view name, const Rect& capInsets = {}, Size size = {});
     static NineSlice* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = {}, Size size = {});
 
-    PROPERTY(Rect, CapInsets);
+    SHOWN_PROPERTY(Rect, CapInsets);
     /// Keeps the content size, once there is one.
     void setSpriteFrame(SpriteFrame* frame) override;
 

@@ -54,6 +54,7 @@ void Node::addChild(Node* child, int zOrder) {
     child->mParent = this;
     insertInDrawOrder(child);
     if (mOnStage) child->enterStage();
+    noteChange();
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
@@ -73,6 +74,7 @@ void Node::insertInDrawOrder(RefPtr<Node> child) {
 
 void Node::setZOrder(int zOrder) {
     if (zOrder == mZOrder) return;
+    noteChange();
     mZOrder = zOrder;
     if (!mParent) return;
     const RefPtr<Node> self = this;
@@ -86,6 +88,7 @@ void Node::removeFromParent(bool cancel) {
 
 void Node::removeChild(Node* child, bool cancel) {
     if (!child || child->mParent != this) return;
+    child->noteChange();
     child->retain();
     child->autorelease();
     child->leaveStage();
@@ -120,6 +123,18 @@ Node* Node::getChildByName(std::string_view name) const {
 Node* Node::getChildByTag(int tag) const {
     const auto found = std::ranges::find(mChildren, tag, &Node::mTag);
     return found == mChildren.end() || tag == kNoTag ? nullptr : found->get();
+}
+
+bool Node::isAmbient() const {
+    for (const Node* node = this; node; node = node->mParent) {
+        if (node->mAmbient) return true;
+    }
+    return false;
+}
+
+void Node::noteChange() const {
+    Director& director = Director::get();
+    if (mOnStage && !director.hasChanged() && sAmbientScopes == 0 && !isAmbient()) director.noteChange();
 }
 
 bool Node::isShown() const {

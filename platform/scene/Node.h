@@ -3,6 +3,8 @@
 //  - Actions and timers wait while their node is off stage; removing a node cancels those of its whole subtree.
 //  - Negative z draws behind the parent, equal z in order of arrival. Names repeat: lookup gives the first child.
 //  - Visibility and transform cascade; opacity and tint do not.
+//  - A node on stage that moves, changes its look or its children tells the director that the screen has changed
+//    (Director::hasChanged), unless it lies in ambient decoration or an ambient action changed it.
 #pragma once
 
 #include <memory>
@@ -112,15 +114,40 @@ public:
 
     // Look.
     bool isVisible() const { return mVisible; }
-    virtual void setVisible(bool visible) { mVisible = visible; }
+    virtual void setVisible(bool visible) {
+        if (visible != mVisible) noteChange();
+        mVisible = visible;
+    }
     /// Whether the node and all its ancestors are visible.
     bool isShown() const;
     int getOpacity() const { return mColor.a; }
-    virtual void setOpacity(int opacity) { mColor.a = Color::channel(opacity); }
+    virtual void setOpacity(int opacity) { setLook(mColor.withAlpha(Color::channel(opacity))); }
     /// The tint, with the opacity as its alpha.
     Color getColor() const { return mColor; }
     /// Leaves the opacity alone.
-    virtual void setColor(Color tint) { mColor = tint.withAlpha(mColor.a); }
+    virtual void setColor(Color tint) { setLook(tint.withAlpha(mColor.a)); }
+
+    // Ambient decoration: what moves by itself for as long as the screen shows it (drifting lights, particles, shines).
+    // Its changes alone let a screen be drawn less often where a frame is dear; every other change is drawn at once.
+    // Particles that flow for ever and armatures that loop are ambient by themselves; a node or an action is marked.
+    /// The node and all that it holds.
+    void setAmbient(bool ambient) { mAmbient = ambient; }
+    /// Whether the node or an ancestor is ambient.
+    bool isAmbient() const;
+    /// Tells the director that what the node draws has changed, unless it is ambient or off stage. The node's own
+    /// setters do it; a node that draws from state of its own calls it when that state changes.
+    void noteChange() const;
+    /// What changes while one lasts is ambient decoration.
+    class AmbientScope {
+    public:
+        explicit AmbientScope(bool isAmbient = true) : mCounts(isAmbient) { sAmbientScopes += mCounts; }
+        ~AmbientScope() { sAmbientScopes -= mCounts; }
+        AmbientScope(const AmbientScope&) = delete;
+        AmbientScope& operator=(const AmbientScope&) = delete;
+
+    private:
+        int mCounts;
+    };
 
     // Actions (see Actions.h).
     void runAction(ActionPtr action, int tag = kNoTag);
@@ -157,6 +184,13 @@ private:
     friend class Input;
     friend class InputListener;
 
+    static inline int sAmbientScopes = 0;
+
+    void setLook(Color color) {
+        if (color != mColor) noteChange();
+        mColor = color;
+    }
+
     void enterStage();
     void leaveStage();
     void cancelSubtree();
@@ -177,4 +211,14 @@ private:
     bool mVisible = true;
     bool mOnStage = false;
     bool mLeaving = false;
+    bool mAmbient = false;
 };
+
+/// PROPERTY of a node, whose setter tells the director when the look changes.
+#define SHOWN_PROPERTY(Type, Name, ...)        \
+    READONLY(Type, Name, __VA_ARGS__);         \
+    void set##Name(PropertyArg<Type> value) {  \
+        if (!(m##Name == value)) noteChange(); \
+        m##Name = value;                       \
+    }                                          \
+    static_assert(true)

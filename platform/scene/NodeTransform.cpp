@@ -3,37 +3,44 @@
 #include <cmath>
 
 void Node::setPosition(Vec2 position) {
+    if (position != mPosition) noteChange();
     mPosition = position;
     mTransformStale = true;
 }
 
 void Node::setContentSize(Size size) {
+    if (size != mContentSize) noteChange();
     mContentSize = size;
     mTransformStale = true;
 }
 
 void Node::setAnchorPoint(Vec2 anchorPoint) {
+    if (anchorPoint != mAnchorPoint) noteChange();
     mAnchorPoint = anchorPoint;
     mTransformStale = true;
 }
 
 void Node::setPlacedByCorner(bool byCorner) {
+    if (byCorner != mPlacedByCorner) noteChange();
     mPlacedByCorner = byCorner;
     mTransformStale = true;
 }
 
 void Node::setScale(float scaleX, float scaleY) {
+    if (scaleX != mScaleX || scaleY != mScaleY) noteChange();
     mScaleX = scaleX;
     mScaleY = scaleY;
     mTransformStale = true;
 }
 
 void Node::setRotation(float degrees) {
+    if (degrees != mRotation) noteChange();
     mRotation = degrees;
     mTransformStale = true;
 }
 
 void Node::setSkew(Vec2 degrees) {
+    if (degrees != mSkew) noteChange();
     mSkew = degrees;
     mTransformStale = true;
 }

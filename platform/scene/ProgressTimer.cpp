@@ -70,12 +70,15 @@ ProgressTimer* ProgressTimer::createBar(std::string_view picture) {
 }
 
 void ProgressTimer::setSprite(Sprite* sprite) {
+    if (sprite != mSprite) noteChange();
     mSprite = sprite;
     if (sprite) setContentSize(sprite->getContentSize());
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    mPercentage = percentage > 0 ? std::min(percentage, 100.0f) : 0;
+    const float shown = percentage > 0 ? std::min(percentage, 100.0f) : 0;
+    if (shown != mPercentage) noteChange();
+    mPercentage = shown;
 }
 
 std::vector<Vec2> ProgressTimer::getBarOutline() const {

@@ -20,13 +20,13 @@ public:
     /// Kept within 0 to 100.
     void setPercentage(float percentage);
 
-    PROPERTY(Type, Type, Type::Radial);
+    SHOWN_PROPERTY(Type, Type, Type::Radial);
     /// Where a bar starts to fill and what a radial turns on, in fractions of the picture.
-    PROPERTY(Vec2, Midpoint, 0.5f, 0.5f);
+    SHOWN_PROPERTY(Vec2, Midpoint, 0.5f, 0.5f);
     /// For each axis of a bar: 1 grows with the percentage, 0 is always whole.
-    PROPERTY(Vec2, BarChangeRate, 1, 1);
+    SHOWN_PROPERTY(Vec2, BarChangeRate, 1, 1);
     /// A radial sweeps from twelve o'clock: clockwise, or reversed.
-    PROPERTY(bool, ReverseDirection, false);
+    SHOWN_PROPERTY(bool, ReverseDirection, false);
 
     void draw(DrawList& list, const Affine& world) override;
     std::string_view getPicturePath() const override;

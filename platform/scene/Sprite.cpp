@@ -66,6 +66,7 @@ bool Sprite::setPicture(std::string_view name) {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (frame != mFrame) noteChange();
     mFrame = frame;
     if (frame) setContentSize(frame->getSize());
 }

@@ -26,11 +26,11 @@ public:
     Texture* getTexture() const { return mFrame ? mFrame->getTexture() : nullptr; }
 
     /// Mirror the picture in place; children are not affected.
-    PROPERTY(bool, FlippedX, false);
-    PROPERTY(bool, FlippedY, false);
-    PROPERTY(Blend, Blend, Blend::Normal);
+    SHOWN_PROPERTY(bool, FlippedX, false);
+    SHOWN_PROPERTY(bool, FlippedY, false);
+    SHOWN_PROPERTY(Blend, Blend, Blend::Normal);
     /// Shows the picture's brightness only.
-    PROPERTY(bool, Grey, false);
+    SHOWN_PROPERTY(bool, Grey, false);
 
     void draw(DrawList& list, const Affine& world) override;
     std::string_view getPicturePath() const override;

@@ -39,7 +39,10 @@ public:
     float getAlpha() const { return static_cast<float>(getOpacity()) / 255; }
     void setAlpha(float alpha);
     bool isGrayed() const { return mGrayed; }
-    void setGrayed(bool grayed) { mGrayed = grayed; }
+    void setGrayed(bool grayed) {
+        if (grayed != mGrayed) noteChange();
+        mGrayed = grayed;
+    }
     bool isTouchable() const { return mTouchable; }
     void setTouchable(bool touchable) { mTouchable = touchable; }
 

@@ -11,7 +11,8 @@ namespace ui {
 
 class Object;
 
-/// Keyframed changes to the objects of a component. It waits while the component is off stage.
+/// Keyframed changes to the objects of a component. It waits while the component is off stage; one that loops is
+/// ambient decoration.
 class Transition : public Actor {
 public:
     Transition(std::string name, Object* owner);

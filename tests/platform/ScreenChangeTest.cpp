@@ -1,0 +1,141 @@
+#include <functional>
+
+#include "AssetStage.h"
+#include "Finger.h"
+#include "anim/Armature.h"
+#include "anim/ParticleSystem.h"
+#include "scene/Label.h"
+#include "scene/ScrollView.h"
+#include "scene/Sprite.h"
+
+namespace {
+
+/// Whether the screen changes, beyond its ambient decoration, in the frames that follow.
+class ScreenChanges : public AssetStage {
+protected:
+    /// How many of that many frames change the screen.
+    static int changedFrames(int frames) {
+        int changed = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Director::get().noteDrawn();
+            runFrames(1);
+            changed += Director::get().hasChanged();
+        }
+        return changed;
+    }
+
+    ScreenChanges() {
+        Image spot(10, 10);
+        std::ranges::fill(spot.pixels, 128);
+        write("spot.png", spot.encodePng());
+    }
+
+    Sprite* dot(Node* parent = nullptr) {
+        Sprite* sprite = Sprite::create("dot.png");
+        (parent ? parent : scene)->addChild(sprite);
+        return sprite;
+    }
+};
+
+TEST_F(ScreenChanges, AScreenAtRestDoesNotChangeWhileItsTimersTickAndItsDelaysWait) {
+    Node* node = dot();
+    node->schedule("tick", 0, [node] { node->setPosition(node->getPosition()); });
+    node->schedule("second", 1, [] {});
+    node->runAction(sequence(delay(30), call([] {})));
+    node->runAction(sequence(moveBy(0.2f, {10, 0}), delay(20)));
+    run(0.5);
+    EXPECT_EQ(changedFrames(120), 0);
+
+    // Nor does what happens off stage.
+    const RefPtr<Node> away = Sprite::create("dot.png");
+    away->runAction(moveBy(1, {100, 0}));
+    away->addChild(Node::create());
+    EXPECT_EQ(changedFrames(30), 0);
+}
+
+TEST_F(ScreenChanges, WhatATouchOrATimerSetsGoingChangesEveryFrameUntilItEnds) {
+    const std::vector<std::pair<const char*, std::function<void(Node*)>>> cases = {
+        {"a move",
+         [](Node* node) {
+             node->runAction(moveBy(1, {60, 0}));
+         }},
+        {"a pop-in",
+         [](Node* node) { node->runAction(sequence(scaleTo(0, 0), scaleTo(0.5f, 1.1f), scaleTo(0.5f, 1))); }},
+        {"a fade", [](Node* node) { node->runAction(fadeOut(1)); }},
+        {"frames in turn",
+         [](Node* node) {
+             node->runAction(
+                 repeat(animate({SpriteFrame::load("spot.png"), SpriteFrame::load("dot.png")}, 1 / 60.0f), 30));
+         }},
+        {"a counter",
+         [](Node* node) {
+             auto* label = Label::create("0", 20);
+             node->addChild(label);
+             label->schedule("count", 0, [label, count = 0](float) mutable {
+                 if (++count <= 60) label->setString(std::to_string(count));
+             });
+         }},
+    };
+    for (const auto& [what, setGoing] : cases) {
+        Node* node = dot();
+        setGoing(node);
+        EXPECT_GE(changedFrames(60), 58) << what;
+        run(0.5);
+        EXPECT_EQ(changedFrames(30), 0) << what;
+        Director::get().noteDrawn();
+        node->removeFromParent();
+        EXPECT_TRUE(Director::get().hasChanged()) << what;
+    }
+}
+
+TEST_F(ScreenChanges, AFlungListChangesEveryFrameUntilItStops) {
+    auto* view = ScrollView::create({400, 500});
+    view->setPosition(100, 100);
+    view->setContentSize({400, 5000});
+    view->scrollToStart();
+    dot(view->getContainer());
+    scene->addChild(view);
+    changedFrames(1);
+
+    finger::fling({300, 200}, {300, 510});
+    int frames = 0;
+    while (Director::get().noteDrawn(), runFrames(1), Director::get().hasChanged()) ++frames;
+    EXPECT_GT(frames, 60);
+    EXPECT_LT(frames, 600);
+    EXPECT_EQ(changedFrames(60), 0);
+}
+
+TEST_F(ScreenChanges, AmbientDecorationMovesWithoutChangingTheScreen) {
+    write("glow.plist",
+          "<plist><dict><key>picture</key><string>dot.png</string>"
+          "<key>rate</key><string>30</string></dict></plist>");
+    write("burst.plist",
+          "<plist><dict><key>picture</key><string>dot.png</string>"
+          "<key>burst</key><string>5</string><key>life</key><string>0.5</string></dict></plist>");
+    write("arm.ExportJson", R"({"parts": [{"name": "hand", "picture": "dot.png"}], "movements": {
+        "idle": {"duration": 1, "loop": true, "tracks": {"hand": {"y": "0:0 1:60"}}},
+        "wave": {"duration": 1, "tracks": {"hand": {"y": "0:0 1:60"}}}}})");
+
+    dot()->runAction(ambient(loop(scaleTo(0.3f, 1.2f), scaleTo(0.3f, 1))));
+    Node* lights = Node::create();
+    lights->setAmbient(true);
+    scene->addChild(lights);
+    dot(lights)->runAction(loop(moveBy(0.5f, {10, 0}), moveBy(0.5f, {-10, 0})));
+    ParticleSystem::spawn("glow.plist", scene, {300, 600});
+    Armature::spawn("arm.ExportJson", "idle", scene, {300, 600});
+    run(1);
+    EXPECT_EQ(changedFrames(120), 0);
+
+    // Whatever changes an ambient node is decoration; a burst and a movement that ends are not.
+    lights->runAction(moveBy(0.5f, {0, 100}));
+    EXPECT_EQ(changedFrames(25), 0);
+    ParticleSystem::spawn("burst.plist", scene, {300, 600});
+    EXPECT_GE(changedFrames(25), 24);
+    run(1);
+    Armature::spawn("arm.ExportJson", "wave", scene, {300, 600});
+    EXPECT_GE(changedFrames(50), 49);
+    run(1);
+    EXPECT_EQ(changedFrames(30), 0);
+}
+
+}  // namespace
