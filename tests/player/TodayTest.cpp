@@ -817,7 +817,8 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
              }
          },
          "11"},
-        // A hundred runs of dates far ahead, and then three starts of the game on a real day.
+        // A hundred runs of dates far ahead, and then three starts of the game on a real day. Today in 2100, the real
+        // day is the run farthest from it, which the record lets go: back on it, it comes once more.
         {"100 restarts of the device in 2100, every other day", "Europe/Berlin", "2026-06-10 07:00",
          [](Life& l) {
              l.launch();
@@ -830,7 +831,7 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
              l.launch();
              for (const int hour : {8, 12, 18}) l.launchAt(hour, 0);
          },
-         "101 1"},
+         "102 1"},
         {"a record damaged at each restart of the device, the clock a day forth and back", "Europe/Berlin",
          "2026-06-10 00:00",
          [&](Life& l) {
