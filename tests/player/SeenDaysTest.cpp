@@ -37,8 +37,9 @@ void expectLooks(const char* name, const std::vector<Look>& looks) {
 TEST(SeenDaysTest, RealTimeTellsAJumpFromACorrection) {
     expectLooks("an hour of drift in steps",
                 {{kHour, 0, true}, {2 * kHour, -50 * kMinute}, {3 * kHour, -100 * kMinute}, {kDay + kHour, 0, true}});
-    expectLooks("set right at boot, then jumped",
-                {{60, -kDay}, {300, 0, true}, {400, kDay}, {500, 0}, {20 * kHour + 299, kDay}, {20 * kHour + 300, kDay, true}});
+    expectLooks(
+        "set right at boot, then jumped",
+        {{60, -kDay}, {300, 0, true}, {400, kDay}, {500, 0}, {20 * kHour + 299, kDay}, {20 * kHour + 300, kDay, true}});
     expectLooks("a second step at boot is a jump", {{60, 0, true}, {120, kDay, true}, {180, 2 * kDay}});
     expectLooks("a step after ten minutes is a jump", {{60, 0, true}, {601, kDay}, {20 * kHour + 60, kDay, true}});
     // The start's first look granted nothing, so the wait counts from it.
@@ -48,8 +49,7 @@ TEST(SeenDaysTest, RealTimeTellsAJumpFromACorrection) {
     expectLooks("believed after the jump",
                 {{kHour, 0, true}, {2 * kHour, kDay}, {21 * kHour, kDay, true}, {kDay + kHour, kDay, true}});
     // A restart of the device believes its first look, and its jumps hold nothing of the start before.
-    expectLooks("restarts",
-                {{kHour, 0, true}, {2 * kHour, kDay}, {60, kDay, true, "b2"}, {120, 2 * kDay, true, "b3"}});
+    expectLooks("restarts", {{kHour, 0, true}, {2 * kHour, kDay}, {60, kDay, true, "b2"}, {120, 2 * kDay, true, "b3"}});
 }
 
 // Point 2: any number of runs keeps the dates nearest today.
@@ -74,8 +74,8 @@ TEST(SeenDaysTest, OnlyAWholeTextIsRead) {
     EXPECT_EQ(formatDaysGranted(*read), formatDaysGranted(kept));
     EXPECT_EQ(read->runs, kept.runs);
     // An earlier version's record: its runs carry over, its numbers before them are no grant of this version.
-    const auto earlier = parseDaysGranted(fmt::format("b1 1000.500 {} 1 -1.000 {} 1 0 {} 19990-19995", kMidnight,
-                                                      kToday, kToday));
+    const auto earlier =
+        parseDaysGranted(fmt::format("b1 1000.500 {} 1 -1.000 {} 1 0 {} 19990-19995", kMidnight, kToday, kToday));
     ASSERT_TRUE(earlier);
     EXPECT_EQ(earlier->runs, (std::vector<std::pair<int, int>>{{19990, 19995}}));
     EXPECT_TRUE(earlier->grantedAt.boot.empty());
