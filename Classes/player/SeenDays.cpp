@@ -187,14 +187,11 @@ bool grantDay(DaysGranted& days, const ClockWatch& watch, const DayLook& look) {
     return true;
 }
 
-DayPass passDay(Saved<std::string>& days, int granted, const DayLook& look, const DayLook& clock) {
+DayPass passDay(Saved<std::string>& days, int granted, const DayLook& look) {
     if (!look.believable()) return {};
     Saved<std::string> watchText{kWatchKey, ""};
-    std::optional<ClockWatch> watch = parseClockWatch(watchText.get());
-    if (clock.believable()) {
-        watch = watchClock(watch, clock);
-        watchText.setIfChanged(formatClockWatch(*watch));
-    }
+    const ClockWatch watch = watchClock(parseClockWatch(watchText.get()), look);
+    watchText.setIfChanged(formatClockWatch(watch));
     std::optional<DaysGranted> kept = parseDaysGranted(days.get());
     if (!kept) {
         // A record that an earlier version never wrote has what the feature's older keys show granted; a damaged one
@@ -208,7 +205,7 @@ DayPass passDay(Saved<std::string>& days, int granted, const DayLook& look, cons
         if (granted != kNoDaySeen) kept->add({granted, granted}, look.day());
     }
     const bool isFirst = kept->runs.empty();
-    const bool isNew = grantDay(*kept, watch.value_or(ClockWatch{}), look);
+    const bool isNew = grantDay(*kept, watch, look);
     days.setIfChanged(formatDaysGranted(*kept));
     return {isNew, isFirst};
 }

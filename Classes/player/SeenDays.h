@@ -96,10 +96,7 @@ struct DayPass {
     /// The feature had granted no date before.
     bool isFirst = false;
 };
-/// Whether `look` begins a new day for a feature that keeps its dates in `days`, while `clock`, the device's clock at
-/// that moment, moves the watch. `granted` is a date that the feature's older keys show granted, kNoDaySeen for none:
-/// with the save's other records it stands in for an empty or damaged `days`.
-DayPass passDay(Saved<std::string>& days, int granted, const DayLook& look, const DayLook& clock);
-inline DayPass passDay(Saved<std::string>& days, int granted, const DayLook& look) {
-    return passDay(days, granted, look, look);
-}
+/// Whether `look`, which moves the watch, begins a new day for a feature that keeps its dates in `days`. `granted` is a
+/// date that the feature's older keys show granted, kNoDaySeen for none: with the save's other records it stands in
+/// for an empty or damaged `days`.
+DayPass passDay(Saved<std::string>& days, int granted, const DayLook& look);

@@ -577,12 +577,16 @@ TEST_F(TodayTest, AClockOnceAt2030LocksNoOneOut) {
 // player/SeenDays.h allows it.
 TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
     const std::int64_t to2030 = localTime("2030-01-01 12:00") - localTime("2026-06-10 12:01");
-    const auto everyHour = [](Life& life, int hours, bool reboot, const std::function<void(Life&, int)>& change) {
-        for (int hour = 1; hour <= hours; ++hour) {
-            reboot ? life.device.reboot(kHour, life.device.set) : life.device.pass(kHour);
-            change(life, hour);
-            life.launch();
-        }
+    // From 00:05, a launch every hour for three days, each after a restart of the game or of the device and a change.
+    const auto everyHour = [](bool reboot, const std::function<void(Life&, int)>& change) {
+        return [reboot, change](Life& life) {
+            life.launchAt(0, 5);
+            for (int hour = 1; hour < 72; ++hour) {
+                reboot ? life.device.reboot(kHour, life.device.set) : life.device.pass(kHour);
+                change(life, hour);
+                life.launch();
+            }
+        };
     };
     const auto toggleClock = [](Life& life, int hour) { life.device.set = hour % 2 == 1 ? kDay : 0; };
     const auto toggleZone = [](Life& life, int hour) {
@@ -605,6 +609,42 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
             }
         };
     };
+    // The clock at 2030 from 12:01 to 23:30, set in the running device or across a restart of it, the videos spent at
+    // each launch, and a night off.
+    const auto at2030 = [to2030](bool reboot) {
+        return [to2030, reboot](Life& l) {
+            const auto setClock = [&](std::int64_t after, std::int64_t set) {
+                reboot ? l.device.reboot(after, set) : l.device.pass(after);
+                l.device.set = set;
+                l.launch();
+            };
+            l.launchAt(0, 5);
+            l.launchAt(12, 0);
+            setClock(kMinute, to2030);
+            l.launchAt(18, 0);
+            l.launchAt(23, 0);
+            setClock(30 * kMinute, 0);
+            for (const int hour : {0, 12, 22}) l.launchAt(hour, hour == 0 ? 5 : 0);
+            l.device.reboot(9 * kHour, 0);
+            l.launch();
+            EXPECT_EQ(l.videos, GameData::kMaxGoldAds) << "the free-coin videos after a night off";
+            l.launchAt(23, 55);
+            l.launchAt(0, 5);
+        };
+    };
+    // Two days, and on the third at 09:00 six hours in the air, the device up all along.
+    const auto flight = [](const char* to) {
+        return [to](Life& l) {
+            l.threeLooksADay(2);
+            l.launchAt(9, 0);
+            l.device.pass(6 * kHour);
+            l.device.zone = l.home = to;
+            l.launch();
+            for (int day = 0; day < 4; ++day) {
+                for (const auto& [hour, minute] : {std::pair{7, 0}, {23, 55}, {0, 5}}) l.launchAt(hour, minute);
+            }
+        };
+    };
     const struct {
         const char* name;
         const char* zone;
@@ -620,29 +660,9 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
          [](Life& l) { l.threeLooksADay(8); }, honest(8)},
         {"daylight saving ends in New York", "America/New_York", "2026-10-28 00:00",
          [](Life& l) { l.threeLooksADay(8); }, honest(8)},
-        {"a flight west over the date line", "Pacific/Kiritimati", "2026-06-10 00:00",
-         [](Life& l) {
-             l.threeLooksADay(2);
-             l.launchAt(9, 0);
-             l.device.pass(6 * kHour);
-             l.device.zone = l.home = "Pacific/Pago_Pago";
-             l.launch();
-             for (int day = 0; day < 4; ++day) {
-                 for (const auto& [hour, minute] : {std::pair{7, 0}, {23, 55}, {0, 5}}) l.launchAt(hour, minute);
-             }
-         },
+        {"a flight west over the date line", "Pacific/Kiritimati", "2026-06-10 00:00", flight("Pacific/Pago_Pago"),
          honest(7)},
-        {"a flight east over the date line", "Pacific/Pago_Pago", "2026-06-10 00:00",
-         [](Life& l) {
-             l.threeLooksADay(2);
-             l.launchAt(9, 0);
-             l.device.pass(6 * kHour);
-             l.device.zone = l.home = "Pacific/Kiritimati";
-             l.launch();
-             for (int day = 0; day < 4; ++day) {
-                 for (const auto& [hour, minute] : {std::pair{7, 0}, {23, 55}, {0, 5}}) l.launchAt(hour, minute);
-             }
-         },
+        {"a flight east over the date line", "Pacific/Pago_Pago", "2026-06-10 00:00", flight("Pacific/Kiritimati"),
          honest(9)},
         {"the zone changed every week", "Europe/Berlin", "2026-06-01 00:00",
          [](Life& l) {
@@ -680,47 +700,9 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
         // The clock jumps to 2030 and back within a start, so the afternoon's grant of 2030 holds the next real day
         // back until 20 hours after it; the night off brings the videos back whole.
         {"2030 for an afternoon, set right in the running device, then a night off", "Europe/Berlin",
-         "2026-06-10 00:00",
-         [&](Life& l) {
-             l.launchAt(0, 5);
-             l.launchAt(12, 0);
-             l.device.pass(kMinute);
-             l.device.set = to2030;
-             l.launch();
-             l.launchAt(18, 0);
-             l.launchAt(23, 0);
-             l.device.pass(30 * kMinute);
-             l.device.set = 0;
-             l.launch();
-             l.launchAt(0, 5);
-             l.launchAt(12, 0);
-             l.launchAt(22, 0);
-             l.device.reboot(9 * kHour, 0);
-             l.launch();
-             EXPECT_EQ(l.videos, GameData::kMaxGoldAds) << "the free-coin videos after a night off";
-             l.launchAt(23, 55);
-             l.launchAt(0, 5);
-         },
-         "2 L 1 1"},
-        {"2030 for a day across restarts of the device, then a night off", "Europe/Berlin", "2026-06-10 00:00",
-         [&](Life& l) {
-             l.launchAt(0, 5);
-             l.launchAt(12, 0);
-             l.device.reboot(kMinute, to2030);
-             l.launch();
-             l.launchAt(18, 0);
-             l.launchAt(23, 0);
-             l.device.reboot(kMinute, 0);
-             l.launch();
-             l.launchAt(0, 5);
-             l.launchAt(22, 0);
-             l.device.reboot(9 * kHour, 0);
-             l.launch();
-             EXPECT_EQ(l.videos, GameData::kMaxGoldAds) << "the free-coin videos after a night off";
-             l.launchAt(23, 55);
-             l.launchAt(0, 5);
-         },
-         "2 1 1 1"},
+         "2026-06-10 00:00", at2030(false), "2 L 1 1"},
+        {"2030 for an afternoon across restarts of the device, then a night off", "Europe/Berlin", "2026-06-10 00:00",
+         at2030(true), "2 1 1 1"},
         {"the device off six weeks", "Europe/Berlin", "2026-06-10 00:00",
          [](Life& l) {
              l.threeLooksADay(2);
@@ -760,30 +742,13 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
          "1 L 1 1"},
         // Cheats.
         {"the clock a day forth and back every hour, the game restarted", "Europe/Berlin", "2026-06-10 00:00",
-         [&](Life& l) {
-             l.launchAt(0, 5);
-             everyHour(l, 71, false, toggleClock);
-         },
-         "2 L L"},
+         everyHour(false, toggleClock), "2 L L"},
         {"the clock a day forth and back every hour, the device restarted", "Europe/Berlin", "2026-06-10 00:00",
-         [&](Life& l) {
-             l.launchAt(0, 5);
-             everyHour(l, 71, true, toggleClock);
-         },
-         "2 L L"},
+         everyHour(true, toggleClock), "2 L L"},
         {"the zone over the date line and back every hour, the game restarted", "Pacific/Pago_Pago", "2026-06-10 00:00",
-         [&](Life& l) {
-             l.launchAt(0, 5);
-             everyHour(l, 71, false, toggleZone);
-         },
-         "3 L L"},
+         everyHour(false, toggleZone), "3 L L"},
         {"the zone over the date line and back every hour, the device restarted", "Pacific/Pago_Pago",
-         "2026-06-10 00:00",
-         [&](Life& l) {
-             l.launchAt(0, 5);
-             everyHour(l, 71, true, toggleZone);
-         },
-         "3 L L"},
+         "2026-06-10 00:00", everyHour(true, toggleZone), "3 L L"},
         {"the clock a day forward once a start, the device restarted every hour", "Europe/Berlin", "2026-06-10 00:00",
          [](Life& l) {
              for (int start = 0; start < 48; ++start) {
@@ -843,15 +808,13 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
          "102 1"},
         {"a record damaged at each restart of the device, the clock a day forth and back", "Europe/Berlin",
          "2026-06-10 00:00",
-         [&](Life& l) {
-             l.launchAt(0, 5);
-             const char* const records[] = {"mDaysGranted", "LAST_STORE_WORDS_DAYS", "refresh_slotmachines_days",
-                                            "refresh_bigwin_usegold_days"};
-             everyHour(l, 71, true, [&](Life& life, int hour) {
-                 toggleClock(life, hour);
-                 life.damage(records[hour % 4]);
-             });
-         },
+         everyHour(true,
+                   [&](Life& life, int hour) {
+                       const char* const records[] = {"mDaysGranted", "LAST_STORE_WORDS_DAYS",
+                                                      "refresh_slotmachines_days", "refresh_bigwin_usegold_days"};
+                       toggleClock(life, hour);
+                       life.damage(records[hour % 4]);
+                   }),
          "2 L L"},
     };
     for (const auto& story : stories) {
