@@ -3,6 +3,7 @@
 // device whose clock, real time and starts the table drives.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -575,8 +576,19 @@ TEST_F(TodayTest, AClockOnceAt2030LocksNoOneOut) {
 // One player's life a row, through the four once-a-day features and the free-coin videos, and what each real day of the
 // player's own zone gave: an honest life one new day at the first launch of each real day, a cheat what the rule of
 // player/SeenDays.h allows it.
-TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
-    const std::int64_t to2030 = localTime("2030-01-01 12:00") - localTime("2026-06-10 12:01");
+class TodayStories : public TodayTest, public testing::WithParamInterface<std::size_t> {
+public:
+    struct Story {
+        const char* name;
+        const char* zone;
+        const char* from;
+        std::function<void(Life&)> live;
+        std::string given;
+    };
+    static const std::vector<Story>& stories();
+};
+
+const std::vector<TodayStories::Story>& TodayStories::stories() {
     // From 00:05, a launch every hour for three days, each after a restart of the game or of the device and a change.
     const auto everyHour = [](bool reboot, const std::function<void(Life&, int)>& change) {
         return [reboot, change](Life& life) {
@@ -611,8 +623,8 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
     };
     // The clock at 2030 from 12:01 to 23:30, set in the running device or across a restart of it, the videos spent at
     // each launch, and a night off.
-    const auto at2030 = [to2030](bool reboot) {
-        return [to2030, reboot](Life& l) {
+    const auto at2030 = [](bool reboot) {
+        return [reboot](Life& l) {
             const auto setClock = [&](std::int64_t after, std::int64_t set) {
                 reboot ? l.device.reboot(after, set) : l.device.pass(after);
                 l.device.set = set;
@@ -620,7 +632,7 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
             };
             l.launchAt(0, 5);
             l.launchAt(12, 0);
-            setClock(kMinute, to2030);
+            setClock(kMinute, localTime("2030-01-01 12:00") - (l.device.time + kMinute));
             l.launchAt(18, 0);
             l.launchAt(23, 0);
             setClock(30 * kMinute, 0);
@@ -645,13 +657,7 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
             }
         };
     };
-    const struct {
-        const char* name;
-        const char* zone;
-        const char* from;
-        std::function<void(Life&)> live;
-        std::string given;
-    } stories[] = {
+    static const std::vector<Story> table = {
         // Honest.
         {"daylight saving begins", "Europe/Berlin", "2026-03-25 00:00", [](Life& l) { l.threeLooksADay(8); },
          honest(8)},
@@ -809,7 +815,7 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
         {"a record damaged at each restart of the device, the clock a day forth and back", "Europe/Berlin",
          "2026-06-10 00:00",
          everyHour(true,
-                   [&](Life& life, int hour) {
+                   [=](Life& life, int hour) {
                        const char* const records[] = {"mDaysGranted", "LAST_STORE_WORDS_DAYS",
                                                       "refresh_slotmachines_days", "refresh_bigwin_usegold_days"};
                        toggleClock(life, hour);
@@ -817,11 +823,24 @@ TEST_F(TodayTest, EachRealDayGivesWhatTheRuleAllows) {
                    }),
          "2 L L"},
     };
-    for (const auto& story : stories) {
-        Life life(*this, story.zone, story.from);
-        story.live(life);
-        EXPECT_EQ(life.given(), story.given) << story.name;
-    }
+    return table;
 }
+
+TEST_P(TodayStories, EachRealDayGivesWhatTheRuleAllows) {
+    const Story& story = stories()[GetParam()];
+    Life life(*this, story.zone, story.from);
+    story.live(life);
+    EXPECT_EQ(life.given(), story.given) << story.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, TodayStories, testing::Range<std::size_t>(0, TodayStories::stories().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name;
+                             for (const char letter : std::string(TodayStories::stories()[info.param].name)) {
+                                 if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+                                 if (letter == ' ') name += '_';
+                             }
+                             return name;
+                         });
 
 }  // namespace
