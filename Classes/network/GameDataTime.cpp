@@ -35,7 +35,7 @@ bool GameData::readJson(const std::string& text) {
         // date of the reply, as SeenDays.h grants it, so that setting the clock back and forth earns no sign-ins.
         if (!std::exchange(mIsDaySet, true)) {
             const DayLook look = lookAtService(*now);
-            if (const DayPass pass = passDay(mDaysGranted, mLastDaySeen.get(), mDayRecord.get(), look); pass.isNew) {
+            if (const DayPass pass = passDay(mDaysGranted, mLastDaySeen.get(), look); pass.isNew) {
                 // A new day changes the day even on the day of the year last changed to, as after a flight west; the
                 // first that the save has keeps the rule of the day of the year.
                 const int day = dayOfYear(look.day());

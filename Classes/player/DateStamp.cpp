@@ -44,12 +44,12 @@ bool DateStamp::isStale(std::string_view stamp) {
     return Date{Text::toInt(pieces[0]), Text::toInt(pieces[1]), Text::toInt(pieces[2])} < localDate();
 }
 
-bool DateStamp::passDay(Saved<std::string>& stamp, Saved<std::string>& days, int latest, std::string_view record) {
+bool DateStamp::passDay(Saved<std::string>& stamp, Saved<std::string>& days, int latest) {
     const DayLook look = lookAtClock();
     // A save from before the days were kept has only the stamp. Today or a later stamp has had today's turn: one far
     // ahead, as a clock once set forward left it, holds back no other date.
     if (latest == kNoDaySeen && !isStale(stamp.get())) latest = look.day();
-    if (!::passDay(days, latest, record, look).isNew) return false;
+    if (!::passDay(days, latest, look).isNew) return false;
     stamp.set(stampOf(look.day()));
     return true;
 }

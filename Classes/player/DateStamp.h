@@ -15,8 +15,8 @@ std::string today();
 bool isStale(std::string_view stamp);
 
 /// Whether today begins a new day for a feature that stamps its days: SeenDays.h decides, with `days` keeping the dates
-/// granted (and `latest` and `record` what an earlier version kept), and a new day writes today into `stamp`, which
-/// any other day leaves alone.
-bool passDay(Saved<std::string>& stamp, Saved<std::string>& days, int latest, std::string_view record);
+/// granted (and `latest` the last that an earlier version kept), and a new day writes today into `stamp`, which any
+/// other day leaves alone.
+bool passDay(Saved<std::string>& stamp, Saved<std::string>& days, int latest);
 
 }  // namespace DateStamp

@@ -44,6 +44,8 @@ void GameData::initKey() {
     refreshChristmasLotto();
     updateUnlockChristmasLotto();
     LevelWordsManager::getInstance();
+    // The launch looks at the clock: the first launch of a start of the device sets the scale of the player's time.
+    getPlayerTime();
 }
 
 void GameData::loadProgress() {

@@ -131,7 +131,7 @@ public:
     SAVED(std::int64_t, ShowGoldAdTime, "mShowGoldAdTime", 0);
     /// Seconds until the next refill, at most an hour; 0 or less when it is due.
     int getShenyuTime();
-    /// Seconds that move on by real time, not by the clock's word (PlayerTime.h).
+    /// Seconds that move on by real time within a start of the device (PlayerTime.h).
     std::int64_t getPlayerTime();
 
     // Counters.
@@ -187,8 +187,7 @@ public:
     void setAdCfgOn() { mAdCfgOn.set(true); }
     bool isBannerAdLoaded() const;
 
-    // Daily resets and the Christmas lotto. A day counts as new as SeenDays.h says, so that a clock set back and forth
-    // earns nothing and one once far ahead holds a reset back by one day at most.
+    // Daily resets and the Christmas lotto. A day counts as new as the rule of SeenDays.h says.
     void RefreshBigWinUseGoldCount();
     /// The home scene's daily opening of the slot machine with the shop: true on the first check of a new day.
     bool passSlotMachinesDay();
@@ -279,12 +278,10 @@ private:
     std::vector<int> mDownloadSongIds;
     std::map<int, int> mPreviewStates;
 
-    /// The player's time as last taken, as last stored, and in the save. An earlier version kept only how far the
-    /// clock had been set back behind the player's time.
+    /// The player's time as last taken, as last stored, and in the save.
     std::optional<PlayerTime> mPlayerTimeTaken;
     std::optional<std::int64_t> mPlayerTimeStored;
     Saved<std::string> mPlayerTime{"mPlayerTime", ""};
-    Saved<int> mClockBehind{"mClockBehind", 0, {0, 2 * 86400}};
 
     int mGoldInFlight = 0;
     Saved<int> mShowGoldAdNum{"mShowGoldAdNum", kMaxGoldAds, {0, kMaxGoldAds}};
@@ -298,17 +295,14 @@ private:
 
     bool mIsDaySet = false;
     /// The dates of network time granted, as SeenDays.h keeps them, and what an earlier version kept instead: the last
-    /// day granted and its record, which they take over.
+    /// day granted, which they take over.
     Saved<std::string> mDaysGranted{"mDaysGranted", ""};
     Saved<int> mLastDaySeen{"mLastDaySeen", kNoDaySeen, kDaysSeen};
-    Saved<std::string> mDayRecord{"mDayAnchor", ""};
     /// The same for each daily stamp of the slot machine: its opening with the shop and its count of coin spins.
     Saved<std::string> mSlotMachinesDays{"refresh_slotmachines_days", ""};
     Saved<int> mSlotMachinesDaySeen{"refresh_slotmachines_day_seen", kNoDaySeen, kDaysSeen};
-    Saved<std::string> mSlotMachinesDayRecord{"refresh_slotmachines_day_anchor", ""};
     Saved<std::string> mBigWinDays{"refresh_bigwin_usegold_days", ""};
     Saved<int> mBigWinDaySeen{"refresh_bigwin_usegold_day_seen", kNoDaySeen, kDaysSeen};
-    Saved<std::string> mBigWinDayRecord{"refresh_bigwin_usegold_day_anchor", ""};
     Saved<int> mOpenTime{"mOpenTime", 0};
     Saved<int> mOpenTime19{"mOpenTime19", 0};
     Saved<int> mOpenTime23{"mOpenTime23", 0};

@@ -73,7 +73,7 @@ void GameData::setShowGoldAdNum(int count) {
 
 int GameData::getShenyuTime() {
     const std::int64_t now = getPlayerTime();
-    // The player's time never runs back, so only a save can hold a refill further away than this.
+    // A clock set back before a restart of the device leaves no more than an hour to wait.
     if (getShowGoldAdTime() > now + kGoldAdRefillSeconds) setShowGoldAdTime(now + kGoldAdRefillSeconds);
     // Callers negate the result, so even a time that is decades old must leave room for that.
     const std::int64_t earliest = now - std::numeric_limits<int>::max();

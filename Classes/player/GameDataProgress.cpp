@@ -92,12 +92,11 @@ bool GameData::isBannerAdLoaded() const {
 }
 
 void GameData::RefreshBigWinUseGoldCount() {
-    if (DateStamp::passDay(mRefreshBigWinUseGoldTime, mBigWinDays, mBigWinDaySeen.get(), mBigWinDayRecord.get())) {
+    if (DateStamp::passDay(mRefreshBigWinUseGoldTime, mBigWinDays, mBigWinDaySeen.get())) {
         setBigWinUseGoldCount(0);
     }
 }
 
 bool GameData::passSlotMachinesDay() {
-    return DateStamp::passDay(mRefreshSlotMachines, mSlotMachinesDays, mSlotMachinesDaySeen.get(),
-                              mSlotMachinesDayRecord.get());
+    return DateStamp::passDay(mRefreshSlotMachines, mSlotMachinesDays, mSlotMachinesDaySeen.get());
 }

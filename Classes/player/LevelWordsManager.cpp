@@ -16,7 +16,6 @@ namespace {
 constexpr char kDayKey[] = "LAST_STORE_WORDS_YDAY";
 // Days since 1970, as SeenDays.h keeps them.
 constexpr char kLatestDayKey[] = "LAST_STORE_WORDS_DAY_SEEN";
-constexpr char kDayRecordKey[] = "LAST_STORE_WORDS_DAY_ANCHOR";
 constexpr char kDaysKey[] = "LAST_STORE_WORDS_DAYS";
 constexpr char kWordKey[] = "LAST_STORE_WORDS";
 constexpr char kProgressKey[] = "LAST_STORE_WORDS_PROGRESS";
@@ -51,7 +50,7 @@ void LevelWordsManager::init() {
     if (latest == kNoDaySeen && storedDay == dayOfYear(look.day())) latest = look.day();
     // A clock set back, or forth to a day that it showed before, keeps the word and its letters. Every new day has its
     // own word, even on the stored day of the year: a day granted without one would be a day lost.
-    if (!passDay(days, latest, data->getStringForKey(kDayRecordKey), look).isNew) {
+    if (!passDay(days, latest, look).isNew) {
         setWord(data->getStringForKey(kWordKey));
         mProgress = std::max(data->getIntegerForKey(kProgressKey), 0);
         return;

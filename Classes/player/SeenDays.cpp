@@ -1,42 +1,68 @@
 #include "player/SeenDays.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <span>
 
 #include <fmt/format.h>
 
-#include "player/BootText.h"
+#include "io/Store.h"
 
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
-/// A clock that keeps time drifts against real time, and network time corrects it by a little: that is no step.
-constexpr double kStepTolerance = 300;
-/// Two grants of one start closer than this must both be on the reference.
-constexpr double kGrantEvery = 20 * 3600;
-/// The most that setting a clock right moves it.
-constexpr double kSetRightAtMost = 36 * 3600;
-/// How far back of the last look a look that real time does not vouch for may bring a date.
-constexpr int kBackAtMost = 28;
-/// Runs of dates kept: a player with a gap every day for a season. Older ones are forgotten.
+/// A step of the clock against real time beyond this is a jump.
+constexpr double kJumpOver = 3600;
+/// The start's first step beyond it, this soon after the device started, sets the clock right.
+constexpr double kSetRightWithin = 600;
+/// After a jump, a feature's next date waits this long after its last.
+constexpr double kJumpWaits = 20 * 3600;
+/// Runs of dates kept: a player with a gap every day for a season.
 constexpr std::size_t kMostRuns = 100;
 constexpr std::size_t kMaxTextLength = 2400;
 
-/// Reads "NUMBER" up to the next space or the end, which it takes too.
+constexpr char kWatchKey[] = "mClockWatch";
+/// Every feature's record, the save's other records for any one of them.
+constexpr const char* kRecordKeys[] = {"mDaysGranted", "LAST_STORE_WORDS_DAYS", "refresh_slotmachines_days",
+                                       "refresh_bigwin_usegold_days"};
+
+/// The words of a text, which holds at most `limit` characters.
+std::optional<std::vector<std::string_view>> wordsOf(std::string_view text, std::size_t limit) {
+    if (text.size() > limit) return std::nullopt;
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const std::size_t space = std::min(text.find(' '), text.size());
+        if (space == 0) return std::nullopt;
+        words.push_back(text.substr(0, space));
+        text.remove_prefix(std::min(space + 1, text.size()));
+    }
+    return words;
+}
+
 template <class Number>
-bool readWord(std::string_view& text, Number& value) {
-    const std::size_t space = std::min(text.find(' '), text.size());
-    const std::string_view word = text.substr(0, space);
+bool read(std::string_view word, Number& value) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    text.remove_prefix(std::min(space + 1, text.size()));
     return error == std::errc() && end == word.data() + word.size() && !word.empty();
 }
 
-bool isDay(std::int64_t day) {
-    return day >= kNoDaySeen && day <= std::numeric_limits<int>::max();
+bool readDay(std::string_view word, int& day) {
+    return read(word, day) && day >= kNoDaySeen;
+}
+
+/// "BOOT SECONDS", BOOT "-" for none.
+bool readMoment(std::string_view boot, std::string_view seconds, Clock::BootTime& moment) {
+    moment.boot = boot == "-" ? "" : std::string(boot);
+    return read(seconds, moment.seconds) && moment.seconds >= 0;
+}
+
+std::string momentText(const Clock::BootTime& moment) {
+    return fmt::format("{} {:.3f}", moment.boot.empty() ? "-" : moment.boot, moment.seconds);
+}
+
+int distance(const std::pair<int, int>& run, int day) {
+    return run.second < day ? day - run.second : std::max(run.first - day, 0);
 }
 
 }  // namespace
@@ -52,195 +78,134 @@ int dayOfYear(int day) {
     return gmtime_r(&local, &date) ? date.tm_yday : 0;
 }
 
-bool DayLook::believable() const {
-    return clock >= kBelievableFrom;
-}
-
 DayLook lookAtClock() {
     const std::int64_t now = Clock::nowSeconds();
     return {Clock::bootNow(), now, Clock::toLocal(now).tm_gmtoff};
+}
+
+std::string formatClockWatch(const ClockWatch& watch) {
+    return fmt::format("{} {} {:.3f} {:d} {:.3f}", momentText(watch.at), watch.clock, watch.firstAt, watch.stepped,
+                       watch.jumpAt.value_or(-1));
+}
+
+std::optional<ClockWatch> parseClockWatch(std::string_view text) {
+    const auto words = wordsOf(text, 200);
+    ClockWatch watch;
+    int stepped = 0;
+    double jumpAt = 0;
+    if (!words || words->size() != 6 || !readMoment((*words)[0], (*words)[1], watch.at) ||
+        !read((*words)[2], watch.clock) || !read((*words)[3], watch.firstAt) || !read((*words)[4], stepped) ||
+        !read((*words)[5], jumpAt) || stepped < 0 || stepped > 1) {
+        return std::nullopt;
+    }
+    watch.stepped = stepped == 1;
+    if (jumpAt >= 0) watch.jumpAt = jumpAt;
+    return watch;
+}
+
+ClockWatch watchClock(const std::optional<ClockWatch>& watch, const DayLook& look) {
+    const std::optional<double> elapsed = watch ? Clock::realElapsed(watch->at, look.at) : std::nullopt;
+    if (!elapsed) return {look.at, look.clock, look.at.seconds};
+    ClockWatch next = *watch;
+    if (std::abs(static_cast<double>(look.clock - watch->clock) - *elapsed) > kJumpOver) {
+        if (watch->stepped || look.at.seconds > kSetRightWithin) next.jumpAt = look.at.seconds;
+        next.stepped = true;
+    }
+    next.at = look.at;
+    next.clock = look.clock;
+    return next;
 }
 
 bool DaysGranted::has(int day) const {
     return std::ranges::any_of(runs, [day](const auto& run) { return run.first <= day && day <= run.second; });
 }
 
-void DaysGranted::add(int day) {
-    if (has(day)) return;
-    runs.emplace_back(day, day);
+void DaysGranted::add(std::pair<int, int> run, int today) {
+    runs.push_back(run);
     std::ranges::sort(runs);
-    // Join the runs that now touch.
+    // Join the runs that now touch or overlap.
     std::vector<std::pair<int, int>> joined;
-    for (const auto& run : runs) {
-        if (!joined.empty() && joined.back().second + 1 >= run.first) {
-            joined.back().second = std::max(joined.back().second, run.second);
+    for (const auto& next : runs) {
+        if (!joined.empty() && joined.back().second >= next.first - 1) {
+            joined.back().second = std::max(joined.back().second, next.second);
         } else {
-            joined.push_back(run);
+            joined.push_back(next);
         }
     }
-    if (joined.size() > kMostRuns) joined.erase(joined.begin(), joined.end() - kMostRuns);
+    while (joined.size() > kMostRuns) {
+        joined.erase(std::ranges::max_element(
+            joined, [today](const auto& a, const auto& b) { return distance(a, today) < distance(b, today); }));
+    }
     runs = std::move(joined);
 }
 
-void DaysGranted::remove(int day) {
-    const auto run =
-        std::ranges::find_if(runs, [day](const auto& run) { return run.first <= day && day <= run.second; });
-    if (run == runs.end()) return;
-    const auto [first, last] = *run;
-    const auto next = runs.erase(run);
-    std::vector<std::pair<int, int>> pieces;
-    if (first < day) pieces.emplace_back(first, day - 1);
-    if (day < last) pieces.emplace_back(day + 1, last);
-    runs.insert(next, pieces.begin(), pieces.end());
-}
-
 std::string formatDaysGranted(const DaysGranted& days) {
-    std::string text =
-        fmt::format("{} {:.3f} {} {:d} {:.3f} {} {:d} {:d} {}", days.at.boot.empty() ? "-" : days.at.boot,
-                    days.at.seconds, days.clock, days.setRight, days.markAt.value_or(-1), days.markDay,
-                    days.markOnReference, days.markIsGrant, days.lastLook);
+    std::string text = momentText(days.grantedAt);
     for (const auto& [first, last] : days.runs) text += fmt::format(" {}-{}", first, last);
     return text;
 }
 
 std::optional<DaysGranted> parseDaysGranted(std::string_view text) {
-    if (text.size() > kMaxTextLength) return std::nullopt;
+    const auto words = wordsOf(text, kMaxTextLength);
     DaysGranted days;
-    const std::size_t space = text.find(' ');
-    if (space == 0 || space == std::string_view::npos) return std::nullopt;
-    if (text.substr(0, space) != "-") days.at.boot = std::string(text.substr(0, space));
-    text.remove_prefix(space + 1);
-    int setRight = 0, onReference = 0, isGrant = 0;
-    double markAt = 0;
-    std::int64_t markDay = 0, lastLook = 0;
-    if (!readWord(text, days.at.seconds) || !readWord(text, days.clock) || !readWord(text, setRight) ||
-        !readWord(text, markAt) || !readWord(text, markDay) || !readWord(text, onReference) ||
-        !readWord(text, isGrant) || !readWord(text, lastLook)) {
-        return std::nullopt;
-    }
-    const auto isFlag = [](int flag) { return flag == 0 || flag == 1; };
-    if (!(days.at.seconds >= 0) || !isFlag(setRight) || !isFlag(onReference) || !isFlag(isGrant) || !isDay(markDay) ||
-        !isDay(lastLook) || !(markAt >= -1)) {
-        return std::nullopt;
-    }
-    days.setRight = setRight == 1;
-    days.markAt = markAt >= 0 ? std::optional(markAt) : std::nullopt;
-    days.markDay = static_cast<int>(markDay);
-    days.markOnReference = onReference == 1;
-    days.markIsGrant = isGrant == 1;
-    days.lastLook = static_cast<int>(lastLook);
-    while (!text.empty()) {
-        const std::size_t dash = text.find('-');
-        if (dash == std::string_view::npos) return std::nullopt;
-        std::string_view first = text.substr(0, dash);
-        text.remove_prefix(dash + 1);
-        std::int64_t from = 0, to = 0;
-        if (!readWord(first, from) || !readWord(text, to) || !isDay(from) || !isDay(to) || from > to) {
+    if (!words || words->size() < 2 || !readMoment((*words)[0], (*words)[1], days.grantedAt)) return std::nullopt;
+    auto word = words->begin() + 2;
+    // An earlier version kept its reference, its last grant and its last look before the runs.
+    constexpr std::ptrdiff_t kEarlierNumbers = 7;
+    if (word != words->end() && word->find('-', 1) == std::string_view::npos) {
+        double number = 0;
+        if (words->end() - word < kEarlierNumbers ||
+            !std::all_of(word, word + kEarlierNumbers, [&](std::string_view each) { return read(each, number); })) {
             return std::nullopt;
         }
-        if (!days.runs.empty() && days.runs.back().second >= from) return std::nullopt;
-        if (days.runs.size() >= kMostRuns) return std::nullopt;
-        days.runs.emplace_back(static_cast<int>(from), static_cast<int>(to));
+        word += kEarlierNumbers;
+        days.grantedAt = {};
     }
-    return days;
-}
-
-DaysGranted daysFromEarlier(int granted, std::string_view record) {
-    DaysGranted days;
-    if (granted == kNoDaySeen) return days;
-    days.add(granted);
-    days.lastLook = granted;
-    constexpr std::int64_t kMarked = 1, kHadOnly = 4;
-    std::array<std::int64_t, 5> numbers{};
-    if (const std::optional<Clock::BootTime> at = parseBootTime(record, numbers)) {
-        const auto [clock, markedAt, day, before, flags] = numbers;
-        days.at = *at;
-        days.clock = clock;
-        if ((flags & kMarked) != 0) {
-            days.markAt = static_cast<double>(markedAt);
-            days.markDay = granted;
-            days.markOnReference = true;
-            days.markIsGrant = (flags & kHadOnly) == 0;
+    for (; word != words->end(); ++word) {
+        const std::size_t dash = word->find('-', 1);
+        std::pair<int, int> run;
+        if (dash == std::string_view::npos || !readDay(word->substr(0, dash), run.first) ||
+            !readDay(word->substr(dash + 1), run.second) || run.first > run.second ||
+            (!days.runs.empty() && days.runs.back().second >= run.first) || days.runs.size() >= kMostRuns) {
+            return std::nullopt;
         }
+        days.runs.push_back(run);
     }
     return days;
 }
 
-DayTurn turnDay(DaysGranted days, int firstDay, const DayLook& look) {
-    if (!look.believable()) return {false, std::move(days), firstDay};
-    if (firstDay == kNoDaySeen && !days.runs.empty()) firstDay = days.runs.front().first;
+bool grantDay(DaysGranted& days, const ClockWatch& watch, const DayLook& look) {
     const int today = look.day();
-    const double now = look.at.seconds;
-    const std::optional<double> elapsed = Clock::realElapsed(days.at, look.at);
-    bool onReference = false, setBackBeforeAGrant = false;
-    if (!elapsed) {
-        // The first look of this start of the device: its reference, which nothing vouches for yet.
-        days.at = look.at;
-        days.clock = look.clock;
-        days.setRight = false;
-        days.markAt = now;
-        days.markDay = today;
-        days.markOnReference = onReference = true;
-        days.markIsGrant = false;
-    } else {
-        const double step = static_cast<double>(look.clock - days.clock) - *elapsed;
-        onReference = std::abs(step) <= kStepTolerance;
-        if (!onReference && !days.setRight && std::abs(step) <= kSetRightAtMost) {
-            // Set right: the start's last grant stands for its date on this clock, unless that date is had.
-            if (days.markAt && days.markIsGrant) {
-                const int corrected = dayOf(look.clock - std::llround(now - *days.markAt) + look.offset);
-                const bool moves =
-                    corrected != days.markDay && !days.has(corrected) && corrected >= days.lastLook - kBackAtMost;
-                if (moves) {
-                    days.remove(days.markDay);
-                    days.add(corrected);
-                    days.markDay = corrected;
-                    firstDay = std::min(firstDay, corrected);
-                }
-                days.markOnReference = moves || corrected == days.markDay;
-            }
-            // A clock that was ahead shows a date before the one that the start found: that brings nothing early.
-            setBackBeforeAGrant = step < 0 && !days.markIsGrant;
-            days.at = look.at;
-            days.clock = look.clock;
-            days.setRight = true;
-            onReference = true;
-        }
+    if (!look.believable() || days.has(today)) return false;
+    if (watch.jumpAt && watch.at.boot == look.at.boot) {
+        const bool grantedThisStart = days.grantedAt.boot == look.at.boot && days.grantedAt.seconds >= watch.firstAt;
+        const double last = grantedThisStart ? days.grantedAt.seconds : watch.firstAt;
+        if (*watch.jumpAt >= last && look.at.seconds - last < kJumpWaits) return false;
     }
-    const bool soon = days.markAt && now - *days.markAt < kGrantEvery;
-    const bool withinBounds = days.lastLook == kNoDaySeen || today > days.lastLook ||
-                              ((firstDay == kNoDaySeen || today >= firstDay) && today >= days.lastLook - kBackAtMost);
-    bool isNew = false;
-    if (days.has(today) || setBackBeforeAGrant) {
-        isNew = false;
-    } else if (!elapsed) {
-        isNew = withinBounds;
-    } else {
-        // Real time vouches for a look 20 hours after the start's last grant or first look, and for one on the
-        // reference soon after either that was on it too.
-        isNew = !soon || (onReference && days.markOnReference);
-    }
-    days.lastLook = today;
-    if (isNew) {
-        days.add(today);
-        days.markAt = now;
-        days.markDay = today;
-        days.markOnReference = onReference;
-        days.markIsGrant = true;
-        firstDay = firstDay == kNoDaySeen ? today : std::min(firstDay, today);
-    }
-    return {isNew, std::move(days), firstDay};
+    days.add({today, today}, today);
+    days.grantedAt = look.at;
+    return true;
 }
 
-DayPass passDay(Saved<std::string>& days, int granted, std::string_view record, const DayLook& look) {
-    // Shared by every feature, so that each bounds the dates that it brings back alike.
-    Saved<int> firstDay{"mFirstDayHad", kNoDaySeen, kDaysSeen};
-    // A damaged text falls back on what the earlier version kept, which takes back no date of the last one granted.
+DayPass passDay(Saved<std::string>& days, int granted, const DayLook& look) {
+    if (!look.believable()) return {};
+    Saved<std::string> watchText{kWatchKey, ""};
+    const ClockWatch watch = watchClock(parseClockWatch(watchText.get()), look);
+    watchText.setIfChanged(formatClockWatch(watch));
     std::optional<DaysGranted> kept = parseDaysGranted(days.get());
-    if (!kept) kept = daysFromEarlier(granted, record);
+    if (!kept) {
+        // A record that an earlier version never wrote has what the feature's older keys show granted; a damaged one
+        // the other features' records too.
+        const bool damaged = !days.get().empty();
+        kept.emplace();
+        for (const char* key : damaged ? std::span(kRecordKeys) : std::span<const char* const>()) {
+            const std::optional<DaysGranted> other = parseDaysGranted(Store::getString(key));
+            for (const auto& run : other ? other->runs : std::vector<std::pair<int, int>>{}) kept->add(run, look.day());
+        }
+        if (granted != kNoDaySeen) kept->add({granted, granted}, look.day());
+    }
     const bool isFirst = kept->runs.empty();
-    DayTurn turn = turnDay(std::move(*kept), firstDay.get(), look);
-    firstDay.setIfChanged(turn.firstDay);
-    days.setIfChanged(formatDaysGranted(turn.days));
-    return {turn.isNew, isFirst};
+    const bool isNew = grantDay(*kept, watch, look);
+    days.setIfChanged(formatDaysGranted(*kept));
+    return {isNew, isFirst};
 }

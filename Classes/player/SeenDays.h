@@ -1,21 +1,26 @@
-// What today is, for every once-a-day feature: the clock's local date, in the time zone and daylight saving in force
-// at each look. Days count from 1 January 1970. Each feature keeps the dates that it granted, and a look grants its
-// date when all of these hold:
-//  1. The clock is believable: one before 2023, as on a new device or after a flat battery, is no look at all.
-//  2. The date was never granted. So a date toggled back and forth, or lived again after a flight west, gives nothing
-//     twice, and a clock once far ahead holds back no date but the ones that it showed.
-//  3. Real time vouches for it. Real time is the device's start clock, which counts the time that the device sleeps;
-//     the first look of each start is its reference, and a look is on the reference when its clock is that clock
-//     moved on by real time, give or take five minutes. Within 20 hours of real time after the start's last grant,
-//     or its first look, only a look on the reference grants, and only after one that was on it too. So an honest
-//     clock turns the day at each local midnight wherever the player is, for the zone only names the date, while a
-//     clock stepped against real time gives at most one new day in 20 hours.
-//  4. The first look of a start has no real time to go by: it grants no date before the first that the save had, nor
-//     one more than four weeks before the last look's. So across a restart of the device a clock set forward only
-//     brings days early, and one set back may bring a date missed, not far back.
-// The start's first step of at most a day and a half sets its clock right (network time, a hardware clock in local
-// time, a board that lost its clock): the clock after it is the reference, and the start's last grant stands for its
-// date on that clock, where that date was not granted. A step back before the start granted anything brings nothing.
+// What today is, for every once-a-day feature: the sign-in, the daily word, and the slot machine's opening with the
+// shop and its coin spins. The rule:
+//  1. A day is the clock's local date, in the zone and daylight saving in force at the look (or the time service's
+//     time, when one answers). A clock before 2023 is no look: it grants nothing and is no step of the clock.
+//  2. Each date is granted at most once. What is kept of the dates granted always holds the dates nearest today,
+//     however many runs there are. (No bound by the save's first date: a new save made on a clock a year ahead by
+//     mistake must not wait a year once the clock is set right.)
+//  3. Within one start of the device, real time (the start clock, which counts sleep) watches the clock, one watch for
+//     all features. A step of the clock against real time of more than an hour is a jump, but for the first such step
+//     within the start's first ten minutes (a clock set right at boot): after a jump a feature's next new date comes
+//     no sooner than 20 hours of real time after the last one that it granted (or after the start's first look, if it
+//     granted none), and from then on the clock is believed as it stands. That first step and every smaller one
+//     (drift, network time) are corrections and cost nothing.
+//  4. Across a restart of the device real time is unknown: the start's first look is believed as it stands.
+//  5. The free-coin videos refill one an hour, five at most, and a clock set back never leaves more than an hour to
+//     wait. Within one start the refills follow real time, not the clock (player/PlayerTime.h).
+//  6. A damaged record grants nothing twice and locks nothing out: it holds at least the dates that the save's other
+//     records show granted.
+// What it allows:
+//  - each restart of the device can bring one date, early or missed, never one twice;
+//  - a clock jumped within a start gives at most one new date in 20 hours;
+//  - a clock moved in steps of under an hour is believed, as drift and network time are;
+//  - a clock corrected by hand by more than an hour in the middle of a start may turn its next day late, once.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Clock.h"
@@ -31,7 +37,7 @@
 /// 1 January 2023: no build of the game is older, so a clock that shows an earlier time is wrong.
 inline constexpr std::int64_t kBelievableFrom = 1672531200;
 
-/// No day: every day comes after it.
+/// No day: every day comes after it. Days count from 1 January 1970.
 inline constexpr int kNoDaySeen = 0;
 /// What a stored day may hold.
 inline constexpr SavedRange kDaysSeen{kNoDaySeen, std::numeric_limits<int>::max()};
@@ -48,55 +54,49 @@ struct DayLook {
     std::int64_t clock = 0;
     std::int64_t offset = 0;
     int day() const { return dayOf(clock + offset); }
-    /// Whether the clock is one to believe at all.
-    bool believable() const;
+    bool believable() const { return clock >= kBelievableFrom; }
 };
 /// The device's clock, now.
 DayLook lookAtClock();
 
-/// What a feature keeps: the dates that it granted, the last look's, and what this start of the device has seen.
-struct DaysGranted {
-    /// Runs of dates granted, first and last, in order and apart.
-    std::vector<std::pair<int, int>> runs;
-    int lastLook = kNoDaySeen;
-    /// The reference of this start: a moment of real time and the clock then. No reference without a start's id.
+/// The watch of point 3: the last look at the clock, the start's first, whether a step of more than an hour has been
+/// seen, and the start clock at the last jump.
+struct ClockWatch {
     Clock::BootTime at;
     std::int64_t clock = 0;
-    bool setRight = false;
-    /// The start's last grant, or its first look until one: its moment on the start clock, its date, and whether it
-    /// was on the reference.
-    std::optional<double> markAt;
-    int markDay = kNoDaySeen;
-    bool markOnReference = false;
-    bool markIsGrant = false;
+    double firstAt = 0;
+    bool stepped = false;
+    std::optional<double> jumpAt;
+};
+/// "BOOT SECONDS CLOCK FIRSTAT STEPPED JUMPAT", JUMPAT -1 for none. Damaged or overlong text is no watch.
+std::string formatClockWatch(const ClockWatch& watch);
+std::optional<ClockWatch> parseClockWatch(std::string_view text);
+/// The watch after a look at the device's clock; `watch` is none, or of another start, at a start's first look.
+ClockWatch watchClock(const std::optional<ClockWatch>& watch, const DayLook& look);
+
+/// What a feature keeps: runs of dates granted, first and last, in order and apart, and the moment of its last grant.
+struct DaysGranted {
+    std::vector<std::pair<int, int>> runs;
+    Clock::BootTime grantedAt;
 
     bool has(int day) const;
-    void add(int day);
-    void remove(int day);
+    /// Keeps the runs nearest `today`.
+    void add(std::pair<int, int> run, int today);
 };
-/// As the save keeps it: "BOOT SECONDS CLOCK SETRIGHT MARKAT MARKDAY ONREFERENCE GRANTED LASTLOOK FIRST-LAST ...", BOOT
-/// "-" for none and MARKAT -1 for no mark. Damaged or overlong text is no record.
+/// "BOOT SECONDS FIRST-LAST ...", BOOT "-" before any grant; an earlier version's text has seven numbers more before
+/// the runs. Damaged or overlong text is no record.
 std::string formatDaysGranted(const DaysGranted& days);
 std::optional<DaysGranted> parseDaysGranted(std::string_view text);
 
-/// What an earlier version kept: the last day granted and its record, "BOOT SECONDS CLOCK MARKED DAY BEFORE FLAGS".
-/// That day is granted, and the record's reference and grant carry over.
-DaysGranted daysFromEarlier(int granted, std::string_view record);
-
-struct DayTurn {
-    bool isNew = false;
-    DaysGranted days;
-    /// The first date that the save had, which a turn may bring earlier.
-    int firstDay = kNoDaySeen;
-};
-/// The rule itself: `firstDay` is the first date that the save had, kNoDaySeen for none.
-DayTurn turnDay(DaysGranted days, int firstDay, const DayLook& look);
+/// Points 1 to 3: whether `look` grants its date to the feature that keeps `days`, with `watch` as that look left it.
+bool grantDay(DaysGranted& days, const ClockWatch& watch, const DayLook& look);
 
 struct DayPass {
-    /// `look` begins a new day; the feature had granted none before.
     bool isNew = false;
+    /// The feature had granted no date before.
     bool isFirst = false;
 };
-/// Whether `look` begins a new day for a feature that keeps its dates in `days`. An empty `days` takes what `granted`
-/// and `record` kept before. The first date that the save had is one for all features.
-DayPass passDay(Saved<std::string>& days, int granted, std::string_view record, const DayLook& look);
+/// Whether `look`, which moves the watch, begins a new day for a feature that keeps its dates in `days`. `granted` is a
+/// date that the feature's older keys show granted, kNoDaySeen for none: with the save's other records it stands in
+/// for an empty or damaged `days`.
+DayPass passDay(Saved<std::string>& days, int granted, const DayLook& look);

@@ -119,8 +119,10 @@ TEST_F(Home, TheSlotMachineOpensOnceADayAndNotForAClockTurnedBack) {
 // The shop opens the slot machine once a real day, however the date is set back and forth in between: a day back and
 // forth again, three back and two forth, or New Year's Day of 2030 and back.
 TEST_F(Home, TogglingTheDateOpensTheSlotMachineOnceARealDay) {
-    expectSlotMachineOpenings({{0, "2026-03-10", true},
-                               {0, "2026-03-09", false},
+    expectSlotMachineOpenings({{0, "2026-03-10", true}});
+    // Up for a while: a date set in the device's first ten minutes would be its clock set right.
+    Clock::advance(11 * 60);
+    expectSlotMachineOpenings({{0, "2026-03-09", false},
                                {0, "2026-03-10", false},
                                {1, "2026-03-11", true},
                                {0, "2026-03-10", false},

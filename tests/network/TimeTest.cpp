@@ -93,12 +93,14 @@ struct DayRun {
 /// game left them.
 void playDays(std::initializer_list<DayRun> runs, int lastDaySeen = 0) {
     const TemporaryFolder save;
-    if (lastDaySeen != 0) {
-        playSession(save, [&](Driver&) {
+    playSession(save, [&](Driver&) {
+        // Up a while: a date set in the device's first ten minutes would be its clock set right.
+        Clock::advance(11 * 60);
+        if (lastDaySeen != 0) {
             Store::setInt("mLastDaySeen", lastDaySeen);
             Store::setInt("mCurDay", 0);
-        });
-    }
+        }
+    });
     for (const DayRun& run : runs) {
         playSession(save, [&](Driver&) {
             sleepDays(run.sleep);
@@ -140,9 +142,9 @@ TEST(OfflineDayTest, ADayOnceSeenFarAheadHoldsNothingBack) {
               {1, "2026-03-12", "", true}});
 }
 
-// A save that the earlier game left with a day far ahead (2100) opens the sign-in again from the next day on.
-TEST(OfflineDayTest, ASaveHoldingADayFarAheadRecoversTheNextDay) {
-    playDays({{0, "2026-03-10", "", false}, {1, "2026-03-11", "", true}, {1, "2026-03-12", "", true}}, 47482);
+// A save that the earlier game left with a day far ahead (2100) holds no other day back.
+TEST(OfflineDayTest, ASaveHoldingADayFarAheadHoldsNoDayBack) {
+    playDays({{0, "2026-03-10", "", true}, {1, "2026-03-11", "", true}, {1, "2026-03-12", "", true}}, 47482);
 }
 
 // Each real day the clock is also set to New Year's Day of 2030 and back: one sign-in a real day, none lost.

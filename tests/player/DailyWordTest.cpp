@@ -56,6 +56,8 @@ TEST_F(DailyWordTest, ProgressAndTheTakenRewardLastOneDay) {
 // forth, by a day, a few or to 2030, keeps the word and its letters; only a real day brings the next word.
 TEST_F(DailyWordTest, AClockSetBackOrForthKeepsTheLetters) {
     writeAsset("data/level_words.json", R"([{"word": "GO"}, {"word": "ON"}, {"word": "UP"}])");
+    // Up for a while: a date set in the device's first ten minutes would be its clock set right.
+    Clock::advance(11 * 60);
     const struct {
         int sleep, year, month, day;
         const char* word;

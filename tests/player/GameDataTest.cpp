@@ -324,6 +324,8 @@ TEST_F(PlayerTest, DailyCountsResetOnceOnALaterDay) {
 // Each real day (`sleep`) the player uses up the three coin spins. A clock set back or forth, to 2030 or by a few
 // days, gives none again, takes none away and holds none back.
 TEST_F(PlayerTest, TheCoinSpinsOfADayComeBackOnceARealDay) {
+    // Up for a while: a date set in the device's first ten minutes would be its clock set right.
+    Clock::advance(11 * 60);
     const struct {
         int sleep, year, month, day;
         bool reset;

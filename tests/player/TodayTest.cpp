@@ -1,9 +1,13 @@
 // Every once-a-day feature tells its day by one notion of today: the sign-in, the daily word, and the slot machine's
 // opening with the shop and its coin spins. Each launch of the game here looks at all four, in a time zone, on a
 // device whose clock, real time and starts the table drives.
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -193,6 +197,110 @@ protected:
         for (int left = data.getShowGoldAdNum() - 1; left >= 0; --left) data.setShowGoldAdNum(left);
     }
 
+    /// One player's life, launch by launch, and what each real day of the player's own zone gave.
+    struct Life {
+        const TodayTest& test;
+        std::unique_ptr<TemporaryFolder> save;
+        Device device;
+        std::string home;
+        /// Each real date, with one letter a launch: '+' where the four features gave a new day, '.' where none did.
+        std::map<std::string, std::string> days;
+        /// Found at the last launch, before it spent them.
+        int videos = -1;
+        TemporaryFolder notes;
+
+        Life(const TodayTest& test, const std::string& zone, const std::string& local)
+            : test(test), save(test.newSave()), device(Device::at(zone, local)), home(zone) {}
+
+        std::string realDate() const {
+            Device real = device;
+            real.zone = home;
+            real.set = 0;
+            return real.date();
+        }
+        /// A launch of the game, which looks at every daily feature and spends what it gives.
+        void launch() {
+            const std::string real = realDate();
+            const bool sameStart = device.spentAt && device.spentOn == device.start;
+            const std::int64_t hours = sameStart ? (device.time - *device.spentAt) / kHour : 0;
+            test.onDevice(*save, device, [&](GameData& data) {
+                LevelWordsManager& words = *LevelWordsManager::getInstance();
+                data.onHttpRequest();
+                finishTransfers();
+                data.RefreshBigWinUseGoldCount();
+                const std::array<bool, 4> given = {data.getSignInState(),
+                                                   words.getProgress() == 0 && !words.isRewardGet(),
+                                                   data.getBigWinUseGoldCount() == 0, data.passSlotMachinesDay()};
+                const std::string where = "on " + real + ", the clock showing " + device.date();
+                EXPECT_TRUE(std::ranges::all_of(given, [&](bool one) { return one == given[0]; }))
+                    << "the sign-in, the word, the coin spins and the slot machine's opening disagree " << where;
+                if (given[1]) {
+                    EXPECT_EQ(words.getWord(), kWords[Clock::localNow().tm_yday % 7]) << where;
+                }
+                const bool looks = Clock::nowSeconds() >= localTime("2023-01-01 00:00");
+                if (!looks) {
+                    EXPECT_FALSE(given[0]) << "a clock before 2023 gave a day " << where;
+                }
+                refillGoldAds();
+                const int videos = data.getShowGoldAdNum();
+                // The launch runs in a process of its own.
+                std::ofstream(notes.path() + "launch") << (looks ? given[0] ? '+' : '.' : ' ') << videos;
+                // Within a start of the device, real time brings the videos back, whatever the clock shows.
+                if (sameStart) {
+                    EXPECT_TRUE(videos == std::min<std::int64_t>(hours, GameData::kMaxGoldAds) ||
+                                videos == std::min<std::int64_t>(hours + 1, GameData::kMaxGoldAds))
+                        << "the free-coin videos " << where << ": " << videos << " after " << hours << " hours";
+                }
+                spendGoldAds(data);
+                data.setSignInState(false);
+                while (!words.isCompelete()) words.addProgress();
+                words.saveGetReward();
+                data.setBigWinUseGoldCount(3);
+            });
+            std::ifstream launched(notes.path() + "launch");
+            const char given = static_cast<char>(launched.get());
+            launched >> videos;
+            // Spent on a clock before 2023, the videos keep to the time before it, which a clock set right moves on.
+            if (given == ' ') return;
+            days[real] += given;
+            device.spentAt = device.time;
+            device.spentOn = device.start;
+        }
+        void launchAt(int hour, int minute) {
+            device.until(hour, minute);
+            launch();
+        }
+        /// Launches at 00:05, 12:00 and 23:55 of each of `count` days, from the next 00:05 on.
+        void threeLooksADay(int count) {
+            for (int day = 0; day < count; ++day) {
+                for (const auto& [hour, minute] : {std::pair{0, 5}, {12, 0}, {23, 55}}) launchAt(hour, minute);
+            }
+        }
+        /// The same record of every feature damaged, as an edited or half-written save leaves it.
+        void damage(const char* key) const {
+            playSession(
+                *save, [&](Driver&) { Store::setString(key, "1 2 3 junk"); }, test.settings());
+        }
+        /// Per real date in order: what it gave, "1" for one new day at its first launch, "L" for one later in the
+        /// day, else how many.
+        std::string given() const {
+            std::string text;
+            for (const auto& [date, launches] : days) {
+                const auto count = std::ranges::count(launches, '+');
+                text += text.empty() ? "" : " ";
+                text += count == 1 && launches.front() != '+' ? "L" : std::to_string(count);
+            }
+            return text;
+        }
+    };
+
+    /// `count` real days that each gave one new day at their first launch.
+    static std::string honest(int count) {
+        std::string text = "1";
+        for (int day = 1; day < count; ++day) text += " 1";
+        return text;
+    }
+
 private:
     std::optional<std::string> mZone;
 };
@@ -270,21 +378,21 @@ TEST_F(TodayTest, TravelMovesMidnightToTheNewZone) {
     }
 }
 
-// The device, last played the evening before, comes up with its clock wrong, and network time sets it right ten
-// minutes later: from then on the day is the real day's, and the next turns at midnight.
+// The device, last played the evening before, comes up with its clock wrong, and network time sets it right five
+// minutes later: from then on the day is the real day's, and the next turns at midnight. The start's first look is
+// believed, so a clock that came up on the next date has had that date.
 TEST_F(TodayTest, AClockSetRightGivesTheRealDay) {
     const struct {
         const char* name;
         const char* up;
         std::int64_t wrong;
-        bool newBefore, newAfter;
+        bool newBefore, newAfter, newNextDay;
     } starts[] = {
-        {"a day behind", "2026-06-11 08:00", -kDay, false, true},
-        {"eight hours fast", "2026-06-11 09:00", 8 * kHour, true, false},
-        {"eight hours fast in the evening", "2026-06-11 20:00", 8 * kHour, true, false},
-        // The grant at 23:57 stands for 11 June, which the clock set right shows then.
-        {"five minutes fast at 23:57", "2026-06-11 23:57", 5 * kMinute + 30, true, true},
-        {"eight hours slow", "2026-06-11 10:00", -8 * kHour, true, false},
+        {"a day behind", "2026-06-11 08:00", -kDay, false, true, true},
+        {"eight hours fast", "2026-06-11 09:00", 8 * kHour, true, false, true},
+        {"eight hours fast in the evening", "2026-06-11 20:00", 8 * kHour, true, true, false},
+        {"five minutes fast at 23:57", "2026-06-11 23:57", 5 * kMinute + 30, true, false, true},
+        {"eight hours slow", "2026-06-11 10:00", -8 * kHour, true, false, true},
     };
     for (const char* zone : kZones) {
         for (const auto& start : starts) {
@@ -294,27 +402,29 @@ TEST_F(TodayTest, AClockSetRightGivesTheRealDay) {
             launch(*save, device, true, name);
             device.reboot(localTime(start.up) - device.time, start.wrong);
             launch(*save, device, start.newBefore, name + ", wrong");
-            device.pass(10 * kMinute);
+            device.pass(5 * kMinute);
             device.set = 0;
             launch(*save, device, start.newAfter, name + ", set right");
             device.until(23, 55);
             launch(*save, device, false, name);
             device.until(0, 5);
-            launch(*save, device, true, name + ", the next day");
+            launch(*save, device, start.newNextDay, name + ", the next day");
             device.until(0, 5);
             launch(*save, device, true, name + ", the day after");
         }
     }
 }
 
-// The five free-coin videos spent in the evening, the device comes up a day behind the next morning and is set right
-// ten minutes later: the night away has brought them back. A clock right at the start and then set forward brings no
-// more than the time away.
+// The five free-coin videos spent in the evening, the device comes up the next morning and is set right ten minutes
+// later. Within a start the videos follow real time: one that came up a day behind waits an hour for the first, and a
+// clock right at the start and then set forward brings no more than the time away.
 TEST_F(TodayTest, TheTimeAwayRefillsTheFreeCoinVideosWhenTheClockIsSetRight) {
     const struct {
         std::int64_t away, wrong, setTo;
         int videosAtStart, videosSetRight;
-    } nights[] = {{11 * kHour, -kDay, 0, 0, GameData::kMaxGoldAds}, {2 * kHour, 0, kDay, 2, 2}};
+    } nights[] = {{11 * kHour, -kDay, 0, 0, 0},
+                  {11 * kHour, 0, 0, GameData::kMaxGoldAds, GameData::kMaxGoldAds},
+                  {2 * kHour, 0, kDay, 2, 2}};
     for (const auto& night : nights) {
         const auto save = newSave();
         Device device = Device::at("Europe/Berlin", "2026-06-10 21:00");
@@ -382,7 +492,6 @@ TEST_F(TodayTest, TogglesAcrossRestartsGiveEachDateOnce) {
     for (const auto& toggle : toggles) {
         const auto save = newSave();
         Device device = Device::at(toggle.zones[0], "2026-06-10 12:00");
-        device.reboot(0, 0);
         std::set<std::string> had;
         for (int launchCount = 0; launchCount < 20; ++launchCount) {
             const int side = launchCount % 2;
@@ -397,27 +506,36 @@ TEST_F(TodayTest, TogglesAcrossRestartsGiveEachDateOnce) {
             launch(*save, device, launchCount == 1 ? toggle.secondNew : isNew, toggle.name);
         }
         device.zone = toggle.zones[0];
-        device.set = 0;
+        // Set right by a restart of the device, as a clock corrected by hand in a start may turn the next day late.
+        if (toggle.reboot) {
+            device.reboot(kMinute, 0);
+        } else {
+            device.set = 0;
+        }
+        // The clock toggled in the running device jumped: the real next date, never granted, waits 20 hours after the
+        // last grant, and comes at the first look after them.
+        const bool late = !toggle.reboot && toggle.sets[1] != 0;
+        const std::string then = toggle.name + std::string(", then");
         for (int day = 0; day < 3; ++day) {
             device.until(23, 55);
-            launch(*save, device, had, toggle.name + std::string(", then"));
+            launch(*save, device, (late && day == 1) || had.insert(device.date()).second, then);
             device.until(0, 5);
-            launch(*save, device, had, toggle.name + std::string(", then"));
+            launch(*save, device, !(late && day == 0) && had.insert(device.date()).second, then);
         }
     }
 }
 
 // The free-coin videos spent at each launch, and the device rebooted a minute later, with the clock set a day forward
-// and back in turn: only the first step forward brings the videos early, as a day away would. An hour away each time
-// brings one.
-TEST_F(TodayTest, RebootsWithTheClockToggledBringNoFreeCoinVideos) {
+// and back in turn. A restart of the device believes its clock: a day forward brings them all, a day back leaves an
+// hour to wait. An hour away each time brings one.
+TEST_F(TodayTest, RebootsWithTheClockToggledBringFreeCoinVideosByTheClock) {
     const struct {
         const char* name;
         std::int64_t away, sets[2];
         int first, after;
     } stories[] = {
         {"a day forward and back", kMinute, {kDay, 0}, GameData::kMaxGoldAds, 0},
-        {"a day back and forward", kMinute, {-kDay, 0}, 0, 0},
+        {"a day back and forward", kMinute, {-kDay, 0}, 0, GameData::kMaxGoldAds},
         {"an hour away, the clock right", kHour, {0, 0}, 1, 1},
     };
     for (const auto& story : stories) {
@@ -428,7 +546,7 @@ TEST_F(TodayTest, RebootsWithTheClockToggledBringNoFreeCoinVideos) {
             device.reboot(story.away, story.sets[reboot % 2]);
             onDevice(*save, device, [&](GameData& data) {
                 refillGoldAds();
-                EXPECT_EQ(data.getShowGoldAdNum(), reboot == 0 ? story.first : story.after)
+                EXPECT_EQ(data.getShowGoldAdNum(), reboot % 2 == 0 ? story.first : story.after)
                     << "the free-coin videos, " << story.name << ", reboot " << reboot + 1;
                 spendGoldAds(data);
             });
@@ -454,5 +572,275 @@ TEST_F(TodayTest, AClockOnceAt2030LocksNoOneOut) {
         overMidnights(*save, device, 7, name);
     }
 }
+
+// One player's life a row, through the four once-a-day features and the free-coin videos, and what each real day of the
+// player's own zone gave: an honest life one new day at the first launch of each real day, a cheat what the rule of
+// player/SeenDays.h allows it.
+class TodayStories : public TodayTest, public testing::WithParamInterface<std::size_t> {
+public:
+    struct Story {
+        const char* name;
+        const char* zone;
+        const char* from;
+        std::function<void(Life&)> live;
+        std::string given;
+    };
+    static const std::vector<Story>& stories();
+};
+
+const std::vector<TodayStories::Story>& TodayStories::stories() {
+    // From 00:05, a launch every hour for three days, each after a restart of the game or of the device and a change.
+    const auto everyHour = [](bool reboot, const std::function<void(Life&, int)>& change) {
+        return [reboot, change](Life& life) {
+            life.launchAt(0, 5);
+            for (int hour = 1; hour < 72; ++hour) {
+                reboot ? life.device.reboot(kHour, life.device.set) : life.device.pass(kHour);
+                change(life, hour);
+                life.launch();
+            }
+        };
+    };
+    const auto toggleClock = [](Life& life, int hour) { life.device.set = hour % 2 == 1 ? kDay : 0; };
+    const auto toggleZone = [](Life& life, int hour) {
+        life.device.zone = hour % 2 == 1 ? "Pacific/Kiritimati" : "Pacific/Pago_Pago";
+    };
+    const auto drifting = [](int correctEvery) {
+        return [correctEvery](Life& life) {
+            std::int64_t rightAt = life.device.time;
+            // Every third day the first launch is in the evening.
+            const std::vector<std::pair<int, int>> usual = {{0, 20}, {12, 0}, {23, 40}}, late = {{19, 0}, {23, 40}};
+            for (int day = 0; day < 30; ++day) {
+                bool first = true;
+                for (const auto& [hour, minute] : day % 3 == 2 ? late : usual) {
+                    life.device.until(hour, minute);
+                    // Network time sets the clock right an hour before the day's first launch.
+                    if (std::exchange(first, false) && day % correctEvery == 0) rightAt = life.device.time - kHour;
+                    life.device.set = -2 * kMinute * (life.device.time - rightAt) / kDay;
+                    life.launch();
+                }
+            }
+        };
+    };
+    // The clock at 2030 from 12:01 to 23:30, set in the running device or across a restart of it, the videos spent at
+    // each launch, and a night off.
+    const auto at2030 = [](bool reboot) {
+        return [reboot](Life& l) {
+            const auto setClock = [&](std::int64_t after, std::int64_t set) {
+                reboot ? l.device.reboot(after, set) : l.device.pass(after);
+                l.device.set = set;
+                l.launch();
+            };
+            l.launchAt(0, 5);
+            l.launchAt(12, 0);
+            setClock(kMinute, localTime("2030-01-01 12:00") - (l.device.time + kMinute));
+            l.launchAt(18, 0);
+            l.launchAt(23, 0);
+            setClock(30 * kMinute, 0);
+            for (const int hour : {0, 12, 22}) l.launchAt(hour, hour == 0 ? 5 : 0);
+            l.device.reboot(9 * kHour, 0);
+            l.launch();
+            EXPECT_EQ(l.videos, GameData::kMaxGoldAds) << "the free-coin videos after a night off";
+            l.launchAt(23, 55);
+            l.launchAt(0, 5);
+        };
+    };
+    // Two days, and on the third at 09:00 six hours in the air, the device up all along.
+    const auto flight = [](const char* to) {
+        return [to](Life& l) {
+            l.threeLooksADay(2);
+            l.launchAt(9, 0);
+            l.device.pass(6 * kHour);
+            l.device.zone = l.home = to;
+            l.launch();
+            for (int day = 0; day < 4; ++day) {
+                for (const auto& [hour, minute] : {std::pair{7, 0}, {23, 55}, {0, 5}}) l.launchAt(hour, minute);
+            }
+        };
+    };
+    static const std::vector<Story> table = {
+        // Honest.
+        {"daylight saving begins", "Europe/Berlin", "2026-03-25 00:00", [](Life& l) { l.threeLooksADay(8); },
+         honest(8)},
+        {"daylight saving ends", "Europe/Berlin", "2026-10-21 00:00", [](Life& l) { l.threeLooksADay(8); }, honest(8)},
+        {"daylight saving begins in New York", "America/New_York", "2026-03-04 00:00",
+         [](Life& l) { l.threeLooksADay(8); }, honest(8)},
+        {"daylight saving ends in New York", "America/New_York", "2026-10-28 00:00",
+         [](Life& l) { l.threeLooksADay(8); }, honest(8)},
+        {"a flight west over the date line", "Pacific/Kiritimati", "2026-06-10 00:00", flight("Pacific/Pago_Pago"),
+         honest(7)},
+        {"a flight east over the date line", "Pacific/Pago_Pago", "2026-06-10 00:00", flight("Pacific/Kiritimati"),
+         honest(9)},
+        {"the zone changed every week", "Europe/Berlin", "2026-06-01 00:00",
+         [](Life& l) {
+             for (const char* zone : {"Asia/Tokyo", "America/New_York", "Europe/Berlin"}) {
+                 l.threeLooksADay(6);
+                 l.launchAt(0, 5);
+                 l.launchAt(12, 0);
+                 l.device.zone = l.home = zone;
+                 l.launch();
+                 l.launchAt(23, 55);
+             }
+         },
+         honest(20)},
+        {"a clock 2 minutes a day slow, set right every fourth day", "Europe/Berlin", "2026-06-01 00:00", drifting(4),
+         honest(30)},
+        {"a clock 2 minutes a day slow, set right every day", "Europe/Berlin", "2026-06-01 00:00", drifting(1),
+         honest(30)},
+        {"a new device whose clock starts at 2000, set right two minutes later, every morning for a week",
+         "Europe/Berlin", "2026-06-01 06:00",
+         [](Life& l) {
+             for (int day = 0; day < 7; ++day) {
+                 Device morning = l.device;
+                 morning.until(7, 0);
+                 l.device.reboot(morning.time - l.device.time, 0);
+                 l.device.set = localTime("2000-01-01 00:00") - l.device.time;
+                 l.launch();
+                 l.device.pass(2 * kMinute);
+                 l.device.set = 0;
+                 l.launch();
+                 l.launchAt(12, 0);
+                 l.launchAt(23, 55);
+             }
+         },
+         honest(7)},
+        // The clock jumps to 2030 and back within a start, so the afternoon's grant of 2030 holds the next real day
+        // back until 20 hours after it; the night off brings the videos back whole.
+        {"2030 for an afternoon, set right in the running device, then a night off", "Europe/Berlin",
+         "2026-06-10 00:00", at2030(false), "2 L 1 1"},
+        {"2030 for an afternoon across restarts of the device, then a night off", "Europe/Berlin", "2026-06-10 00:00",
+         at2030(true), "2 1 1 1"},
+        {"the device off six weeks", "Europe/Berlin", "2026-06-10 00:00",
+         [](Life& l) {
+             l.threeLooksADay(2);
+             l.device.reboot(42 * kDay, 0);
+             l.launch();
+             EXPECT_EQ(l.videos, GameData::kMaxGoldAds) << "the free-coin videos after six weeks off";
+             l.threeLooksADay(2);
+         },
+         honest(5)},
+        // The start's first look is believed, and grants 12 June on the evening of 11 June: the real 12 June has had
+        // its date.
+        {"the clock 5 minutes fast at 23:57, then set right", "Europe/Berlin", "2026-06-10 21:00",
+         [](Life& l) {
+             l.launch();
+             l.device.reboot(localTime("2026-06-11 23:57") - l.device.time, 5 * kMinute + 30);
+             l.launch();
+             l.device.pass(5 * kMinute);
+             l.device.set = 0;
+             l.launch();
+             l.launchAt(12, 0);
+             l.launchAt(23, 55);
+             l.launchAt(0, 5);
+         },
+         "1 1 0 1"},
+        // Set back by hand in the middle of a start: the next day turns late, once.
+        {"the clock a day forward and back, with a restart of the game between", "Europe/Berlin", "2026-06-10 11:00",
+         [](Life& l) {
+             l.launchAt(12, 0);
+             l.device.pass(kMinute);
+             l.device.set = kDay;
+             l.launch();
+             l.device.pass(kMinute);
+             l.device.set = 0;
+             l.launch();
+             l.threeLooksADay(3);
+         },
+         "1 L 1 1"},
+        // Cheats.
+        {"the clock a day forth and back every hour, the game restarted", "Europe/Berlin", "2026-06-10 00:00",
+         everyHour(false, toggleClock), "2 L L"},
+        {"the clock a day forth and back every hour, the device restarted", "Europe/Berlin", "2026-06-10 00:00",
+         everyHour(true, toggleClock), "2 L L"},
+        {"the zone over the date line and back every hour, the game restarted", "Pacific/Pago_Pago", "2026-06-10 00:00",
+         everyHour(false, toggleZone), "3 L L"},
+        {"the zone over the date line and back every hour, the device restarted", "Pacific/Pago_Pago",
+         "2026-06-10 00:00", everyHour(true, toggleZone), "3 L L"},
+        {"the clock a day forward once a start, the device restarted every hour", "Europe/Berlin", "2026-06-10 00:00",
+         [](Life& l) {
+             for (int start = 0; start < 48; ++start) {
+                 l.device.reboot(30 * kMinute, 0);
+                 l.launch();
+                 l.device.pass(15 * kMinute);
+                 l.device.set = kDay;
+                 l.launch();
+                 l.device.pass(15 * kMinute);
+             }
+         },
+         "1 1"},
+        {"the clock stepped three times in a start's first ten minutes, every hour", "Europe/Berlin",
+         "2026-06-10 00:00",
+         [](Life& l) {
+             for (int start = 0; start < 48; ++start) {
+                 l.device.reboot(54 * kMinute, 0);
+                 l.launch();
+                 for (const std::int64_t set : {kDay, std::int64_t{0}, 2 * kDay}) {
+                     l.device.pass(2 * kMinute);
+                     l.device.set = set;
+                     l.launch();
+                 }
+             }
+         },
+         "2 L 0"},
+        {"the clock walked a day forward each restart of the device", "Europe/Berlin", "2026-06-10 08:00",
+         [](Life& l) {
+             for (int start = 0; start <= 10; ++start) {
+                 l.device.reboot(kMinute, start * kDay);
+                 l.launch();
+             }
+         },
+         "11"},
+        {"the clock walked a day back each restart of the device", "Europe/Berlin", "2026-06-10 08:00",
+         [](Life& l) {
+             for (int start = 0; start <= 10; ++start) {
+                 l.device.reboot(kMinute, -start * kDay);
+                 l.launch();
+             }
+         },
+         "11"},
+        // A hundred runs of dates far ahead, and then three starts of the game on a real day. Today in 2100, the real
+        // day is the run farthest from it, which the record lets go: back on it, it comes once more.
+        {"100 restarts of the device in 2100, every other day", "Europe/Berlin", "2026-06-10 07:00",
+         [](Life& l) {
+             l.launch();
+             const std::int64_t to2100 = localTime("2100-01-01 12:00") - l.device.time;
+             for (int start = 0; start < 100; ++start) {
+                 l.device.reboot(kMinute, to2100 + 2 * start * kDay);
+                 l.launch();
+             }
+             l.device.reboot(kMinute, 0);
+             l.launch();
+             for (const int hour : {8, 12, 18}) l.launchAt(hour, 0);
+         },
+         "102 1"},
+        {"a record damaged at each restart of the device, the clock a day forth and back", "Europe/Berlin",
+         "2026-06-10 00:00",
+         everyHour(true,
+                   [=](Life& life, int hour) {
+                       const char* const records[] = {"mDaysGranted", "LAST_STORE_WORDS_DAYS",
+                                                      "refresh_slotmachines_days", "refresh_bigwin_usegold_days"};
+                       toggleClock(life, hour);
+                       life.damage(records[hour % 4]);
+                   }),
+         "2 L L"},
+    };
+    return table;
+}
+
+TEST_P(TodayStories, EachRealDayGivesWhatTheRuleAllows) {
+    const Story& story = stories()[GetParam()];
+    Life life(*this, story.zone, story.from);
+    story.live(life);
+    EXPECT_EQ(life.given(), story.given) << story.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, TodayStories, testing::Range<std::size_t>(0, TodayStories::stories().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name;
+                             for (const char letter : std::string(TodayStories::stories()[info.param].name)) {
+                                 if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+                                 if (letter == ' ') name += '_';
+                             }
+                             return name;
+                         });
 
 }  // namespace
