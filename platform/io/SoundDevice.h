@@ -63,7 +63,8 @@ public:
 
     /// Opens a device of `frames`, first closing the one that is open, and then running `afterClosing` on the device's
     /// thread (what must not outlive the old device, freed after it). With `isRetrying`, a failed attempt is made again
-    /// every kRetryEvery until one opens or the device is closed.
+    /// every kRetryEvery until one opens; a later open() or a close() ends the waiting at once, and no attempt is made
+    /// for it.
     void open(int frames, bool isRetrying, std::function<void()> afterClosing = {});
     /// The outcome of the latest open(), waited for `deadline` at most; nothing when it has not come by then, or
     /// has already been taken.
