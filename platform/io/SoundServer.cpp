@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 #include <unistd.h>
 
@@ -196,3 +197,13 @@ std::optional<double> getDepthSeconds() {
 }
 
 }  // namespace SoundServer
+
+// SDL's thread that watches the sound server for new devices lets go of its request to hear of them without looking
+// whether the request could be made, which it cannot once the server's connection has failed: a server that goes away
+// or restarts while SDL lists its devices, which takes a slow server a second. The sound library then ends the process.
+// The game's own definition comes before the library's, for SDL too, and lets go of no request that was never made.
+extern "C" void pa_operation_unref(pa_operation* operation) {
+    using Unref = void (*)(pa_operation*);
+    static const auto next = reinterpret_cast<Unref>(dlsym(RTLD_NEXT, "pa_operation_unref"));
+    if (operation && next) next(operation);
+}
