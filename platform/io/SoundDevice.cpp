@@ -63,7 +63,10 @@ struct SoundDevice::Shared {
 
     void attempt(long opening, int frames, bool isRetrying) {
         while (true) {
-            Outcome tried = driver->open(frames);
+            Outcome tried = driver->open(frames, [this, opening] {
+                const std::scoped_lock guard(lock);
+                return !isOver(opening);
+            });
             isOpen = tried.opened.has_value();
             std::unique_lock guard(lock);
             if (isOpen || !isRetrying || isOver(opening)) {

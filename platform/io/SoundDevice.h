@@ -35,8 +35,10 @@ public:
     class Driver {
     public:
         virtual ~Driver() = default;
-        /// On the device's thread; may wait for a sound server.
-        virtual Outcome open(int frames) = 0;
+        /// On the device's thread; may wait for a sound server. `isWanted` says at once whether the opening is still
+        /// wanted: an opening that a close() or a later open() took the place of stops at the next wait that it can
+        /// cut short, with any failure.
+        virtual Outcome open(int frames, const std::function<bool()>& isWanted) = 0;
         /// On the device's thread, for a device that open() gave; may wait for a sound server.
         virtual void close() = 0;
         /// On the game's thread, at once: whether the device that open() gave is gone.

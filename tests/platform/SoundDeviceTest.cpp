@@ -15,6 +15,9 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "Process.h"
 #include "core/Clock.h"
@@ -59,7 +62,7 @@ public:
     HeldDriver(std::unique_ptr<Driver> machine, std::shared_ptr<Hold> hold)
         : mMachine(std::move(machine)), mHold(std::move(hold)) {}
 
-    SoundDevice::Outcome open(int frames) override {
+    SoundDevice::Outcome open(int frames, const std::function<bool()>& isWanted) override {
         ++mHold->opens;
         mHold->waitWhile(mHold->isOpeningHeld);
         if (mHold->isServerDown) {
@@ -67,7 +70,7 @@ public:
             return {.failure = "no sound server"};
         }
         // The first as on a quiet machine, whatever the tests beside this one do, so that it may grow.
-        return mMachine->open(std::exchange(mIsFirst, false) ? 512 : frames);
+        return mMachine->open(std::exchange(mIsFirst, false) ? 512 : frames, isWanted);
     }
     void close() override {
         mHold->waitWhile(mHold->isClosingHeld);
@@ -87,7 +90,9 @@ private:
 /// A device that plays nowhere, for a life of its own beside the one that Audio holds.
 class Nowhere final : public SoundDevice::Driver {
 public:
-    SoundDevice::Outcome open(int frames) override { return {.opened = SoundDevice::Opened{"nowhere", 0, frames}}; }
+    SoundDevice::Outcome open(int frames, const std::function<bool()>&) override {
+        return {.opened = SoundDevice::Opened{"nowhere", 0, frames}};
+    }
     void close() override {}
     bool isLost(const SoundDevice::Opened&) override { return false; }
 };
@@ -233,6 +238,25 @@ TEST_F(SoundDeviceTest, AQuitOrAnotherOpeningWhileALostDeviceIsTriedAgainWaitsFo
     EXPECT_TRUE(later && later->opened);
     EXPECT_EQ(server->opens, 2);
     EXPECT_TRUE(device.close(std::chrono::milliseconds(500)));
+}
+
+TEST(SoundDeviceQuit, AQuitWhileASilentServerIsAskedWaitsForNoAnswer) {
+    // A server that takes the connection and never says a word.
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "silent";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+
+    SoundDevice device(SoundDevice::machine(1, nullptr));
+    device.open(512, false);
+    EXPECT_TRUE(device.close(500ms)) << "the question is not waited for";
+    unsetenv("PULSE_SERVER");
+    ::close(listener);
 }
 
 }  // namespace
