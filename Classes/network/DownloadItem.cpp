@@ -5,6 +5,7 @@
 #include "app/SavedValue.h"
 #include "io/Files.h"
 #include "io/Json.h"
+#include "player/GameData.h"
 #include "songs/SongRecordManager.h"
 #include "songs/SongRecordModel.h"
 
@@ -26,12 +27,13 @@ bool isChart(std::string_view data) {
 }  // namespace
 
 std::int64_t DownloadItem::maxSize() const {
-    constexpr std::int64_t kSong = 16 << 20, kPreview = 4 << 20, kPictureOrChart = 1 << 20;
-    if (!isMusic()) return kPictureOrChart;
-    return remotePath.find("reviewList/") != std::string::npos ? kPreview : kSong;
+    if (isMusic()) return GameData::mostBytesOf(cacheNameStr);
+    return kind == Kind::Icon ? Files::kPictureLimit : Files::kTextLimit;
 }
 
 bool DownloadItem::isPresent() const {
+    // A song's audio and preview are there exactly when the song's own checks find them.
+    if (isMusic()) return GameData::getInstance()->isHaveFileData(cacheNameStr);
     if (!packagedPath.empty() && Files::canRead(packagedPath, maxSize())) return true;
     return Files::canRead(storagePath(), maxSize()) && Files::size(storagePath()) > 0;
 }

@@ -19,7 +19,7 @@ struct DownloadItem {
 
     bool isMusic() const { return kind == Kind::Music; }
     /// The largest file of its kind that is kept: a six-minute song at the highest rate fits, a server's flood does
-    /// not.
+    /// not. A song's audio and preview are held to what the song's own checks read (GameData::mostBytesOf).
     std::int64_t maxSize() const;
     /// A copy that cannot be read, as one larger than `maxSize()`, counts as missing and is fetched again.
     bool isPresent() const;

@@ -91,8 +91,11 @@ public:
     void resetSongInfo();
     std::vector<int> getHaveSongs(int isDownload) const;
     bool isDownLoaDingSongString(std::string_view fileName) const;
-    /// Whether "mp3/" under the writable path holds the file.
+    /// Whether "mp3/" under the writable path holds the file, readable within mostBytesOf(); the download of a song's
+    /// audio or preview asks the same.
     bool isHaveFileData(std::string_view fileName, bool preload = false) const;
+    /// The largest song's audio or preview ("%dr.mp3") that is kept and played.
+    static std::int64_t mostBytesOf(std::string_view fileName);
     bool isHaveFile(std::string_view folder, std::string_view name, bool underWritable) const;
     bool IsNeedDownLoad(int songId) const;
     void loadingAllSong() const;

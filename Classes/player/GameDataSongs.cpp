@@ -34,8 +34,8 @@ std::string downloadedPath(std::string_view fileName) {
 }
 
 /// A sound that cannot be read counts as missing, so a download fetches it again.
-bool hasData(std::string_view path) {
-    return Files::canRead(path, Files::kSoundLimit) && Files::size(path) > 0;
+bool hasData(std::string_view path, std::int64_t limit = Files::kSoundLimit) {
+    return Files::canRead(path, limit) && Files::size(path) > 0;
 }
 
 /// `file` may be a path, and may carry the prefix of an unfinished download.
@@ -71,9 +71,13 @@ bool GameData::isDownLoaDingSongString(std::string_view fileName) const {
 
 bool GameData::isHaveFileData(std::string_view fileName, bool preload) const {
     const std::string path = downloadedPath(fileName);
-    if (!hasData(path)) return false;
+    if (!hasData(path, mostBytesOf(fileName))) return false;
     if (preload) Audio::preloadMusic(path);
     return true;
+}
+
+std::int64_t GameData::mostBytesOf(std::string_view fileName) {
+    return fileName.ends_with("r.mp3") ? Files::kPreviewLimit : Files::kSoundLimit;
 }
 
 bool GameData::isHaveFile(std::string_view folder, std::string_view name, bool underWritable) const {

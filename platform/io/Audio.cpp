@@ -48,7 +48,7 @@ bool isThere(const std::string& path) {
 
 Track loadTrack(const std::string& path) {
     if (!isThere(path)) return {};
-    if (!state().hasDevice) return {path, nullptr};
+    if (!state().device) return {path, nullptr};
     Music music(Mix_LoadMUS(Files::fullPath(path).c_str()));
     if (music) return {path, std::move(music)};
     Log::badAsset(path, Mix_GetError());
@@ -59,7 +59,7 @@ namespace {
 
 Mix_Chunk* loadEffect(const std::string& path) {
     const auto [entry, isNew] = state().effects.try_emplace(path);
-    if (isNew && isThere(path) && state().hasDevice) {
+    if (isNew && isThere(path) && state().device) {
         entry->second.reset(Mix_LoadWAV(Files::fullPath(path).c_str()));
         if (!entry->second) Log::badAsset(path, Mix_GetError());
     }
@@ -165,7 +165,7 @@ float getMusicVolume() {
 
 void setMusicVolume(float volume) {
     state().musicVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (state().hasDevice) Mix_VolumeMusic(toMixerVolume(state().musicVolume));
+    if (state().device) Mix_VolumeMusic(toMixerVolume(state().musicVolume));
 }
 
 int playEffect(const std::string& path, bool loop) {
@@ -174,7 +174,7 @@ int playEffect(const std::string& path, bool loop) {
     ++audio.lastId;
     Mix_Chunk* chunk = loadEffect(path);
     // An effect loaded on a device that has since gone waits for the next; the mixer is not to be touched meanwhile.
-    if (chunk && audio.hasDevice) {
+    if (chunk && audio.device) {
         // With every channel busy the effect is dropped.
         const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel >= 0) audio.idsByChannel[channel] = audio.lastId;
@@ -187,13 +187,13 @@ void preloadEffect(const std::string& path) {
 }
 
 void stopEffect(int id) {
-    for (int channel = 0; state().hasDevice && channel < kChannels; ++channel) {
+    for (int channel = 0; state().device && channel < kChannels; ++channel) {
         if (state().idsByChannel[channel] == id) Mix_HaltChannel(channel);
     }
 }
 
 void stopAllEffects() {
-    if (state().hasDevice) Mix_HaltChannel(-1);
+    if (state().device) Mix_HaltChannel(-1);
 }
 
 float getEffectsVolume() {
@@ -202,7 +202,7 @@ float getEffectsVolume() {
 
 void setEffectsVolume(float volume) {
     state().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (state().hasDevice) Mix_Volume(-1, toMixerVolume(state().effectsVolume));
+    if (state().device) Mix_Volume(-1, toMixerVolume(state().effectsVolume));
 }
 
 int getPlayCount(const std::string& path) {

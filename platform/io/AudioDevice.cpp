@@ -58,7 +58,7 @@ double placeOfTrack() {
 /// are kept for the next device, which has the same format.
 std::function<void()> letDeviceGo() {
     State& audio = state();
-    if (!audio.hasDevice) return {};
+    if (!audio.device) return {};
     if (audio.track.music) {
         const bool hasEnded = !audio.paused && !Mix_PlayingMusic();
         const double place = placeOfTrack();
@@ -68,9 +68,7 @@ std::function<void()> letDeviceGo() {
             setSilentPosition(audio.paused ? audio.silentPosition : place);
         }
     }
-    audio.hasDevice = false;
-    audio.device = 0;
-    audio.opened = {};
+    audio.device.reset();
     auto played =
         std::make_shared<std::pair<Music, Music>>(std::move(audio.track.music), std::move(audio.preloaded.music));
     audio.preloaded = {};
@@ -105,10 +103,7 @@ void takeDevice(const SoundDevice::Opened& opened) {
         const std::scoped_lock guard(handed().lock);
         handed().need = BufferNeed(opened.frames);
     }
-    audio.hasDevice = true;
-    audio.opened = opened;
-    audio.bufferFrames = opened.frames;
-    audio.device = opened.id;
+    audio.device = opened;
     setMusicVolume(getMusicVolume());
     setEffectsVolume(getEffectsVolume());
     // Effects asked for without a device are loaded when next played; those loaded on an earlier device keep its
@@ -150,13 +145,13 @@ void openDevice(int frames, bool isRetrying, std::function<void()> afterClosing 
 /// they are in the same format.
 void growBufferIfLate() {
     State& audio = state();
-    if (!audio.hasDevice) return;
+    if (!audio.device) return;
     int frames = 0;
     {
         const std::scoped_lock guard(handed().lock);
         frames = handed().need.frames();
     }
-    if (frames <= audio.bufferFrames) return;
+    if (frames <= audio.device->frames) return;
     stopMusic();
     Log::info("the sound dropped out on a busy machine; its buffer now holds {} frames", frames);
     openDevice(frames, false, letDeviceGo());
@@ -186,20 +181,22 @@ void open(const DriverChoice& choose) {
 void poll() {
     State& audio = state();
     if (!audio.life) return;
-    if (audio.hasDevice && audio.life->isLost(audio.opened)) {
+    if (audio.device && audio.life->isLost(*audio.device)) {
         Log::warn("the sound device was lost; playing silently until a sound server answers");
         audio.hasSaidSilent = true;
-        openDevice(audio.bufferFrames, true, letDeviceGo());
+        const int frames = audio.device->frames;
+        openDevice(frames, true, letDeviceGo());
     }
     if (const std::optional<SoundDevice::Outcome> outcome = audio.life->take()) settle(*outcome);
 }
 
 const std::string& getDriverName() {
-    return state().opened.driver;
+    static const std::string none;
+    return state().device ? state().device->driver : none;
 }
 
 int getBufferFrames() {
-    return state().hasDevice ? state().bufferFrames : 0;
+    return state().device ? state().device->frames : 0;
 }
 
 Lateness getLateness() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,6 @@
 namespace Audio::internal {
 
 constexpr int kSampleRate = BufferNeed::kSampleRate;
-/// A machine too busy to keep the device fed gets a larger buffer (BufferNeed.h): the sound comes later, but whole.
-constexpr int kBufferFrames = BufferNeed::kFirstFrames;
 constexpr int kChannels = 24;
 /// Two channels of 16 bits.
 constexpr int kBytesPerFrame = 4;
@@ -43,12 +42,8 @@ struct Track {
 struct State {
     /// The device's life; none before open() and after close().
     std::shared_ptr<SoundDevice> life;
-    bool hasDevice = false;
-    /// The device that plays, while there is one.
-    SoundDevice::Opened opened;
-    int bufferFrames = kBufferFrames;
-    /// The device that the mixer opened, for its lock.
-    SDL_AudioDeviceID device = 0;
+    /// The device that plays, while there is one: its driver, its id for the mixer's lock, and its buffer.
+    std::optional<SoundDevice::Opened> device;
     /// The game has said that it plays silently, and says so again only once a device has played.
     bool hasSaidSilent = false;
 
@@ -97,9 +92,9 @@ constexpr std::chrono::seconds kLongestOpening(1);
 /// A quit waits no longer than this for the device to close. SDL closes it only once its thread has heard from the
 /// sound server again, which a stalled server may never let it.
 constexpr std::chrono::milliseconds kLongestClose(500);
-/// Holds the mixer's thread between two buffers.
+/// Holds the mixer's thread between two buffers, where there is a device whose id is known.
 struct DeviceLock {
-    explicit DeviceLock(SDL_AudioDeviceID id) : id(id) {
+    explicit DeviceLock(const std::optional<SoundDevice::Opened>& device) : id(device ? device->id : 0) {
         if (id) SDL_LockAudioDevice(id);
     }
     ~DeviceLock() {

@@ -43,6 +43,8 @@ inline constexpr std::int64_t kTextLimit = 1 << 20;
 inline constexpr std::int64_t kPictureLimit = 1 << 20;
 /// A sound's file, as large as a downloaded song may be.
 inline constexpr std::int64_t kSoundLimit = 16 << 20;
+/// A song's preview, a quarter of a minute of it, as large as a downloaded preview may be.
+inline constexpr std::int64_t kPreviewLimit = 4 << 20;
 
 /// The whole content, decoded where its extension asks for that; empty when the file is missing, no plain file, or
 /// larger than `limit` bytes. Each refusal but that of a missing file is said once in the log.

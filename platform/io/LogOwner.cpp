@@ -19,6 +19,7 @@ constexpr std::size_t kMostBytes = 256 + 2 * kMostPages * 17;
 /// SQLite's pages are powers of two from 512 to 65536 bytes.
 constexpr int kLeastPage = 512;
 constexpr int kMostPage = 65536;
+constexpr std::string_view kLetGo = "let-go";
 
 std::string textOf(const OwnFiles::Identity& file) {
     return fmt::format("{} {} {} {}", file.device, file.inode, file.size, file.modifiedNanoseconds);
@@ -64,9 +65,14 @@ private:
     std::string_view mText;
 };
 
-bool readPages(std::string_view rest, Record& record) {
+/// What may follow the fixed part: a fold's pages, or the word that the game let the file go.
+bool readRest(std::string_view rest, Record& record) {
     Words words(rest);
     if (words.isAtEnd()) return true;
+    if (words.expect(kLetGo)) {
+        record.isLetGo = true;
+        return !record.folding && words.isAtEnd();
+    }
     return words.expect("page") && words.number(record.pageSize) && record.pageSize >= kLeastPage &&
            record.pageSize <= kMostPage && words.expect("before") && words.pages(record.before) &&
            words.expect("after") && words.pages(record.after) && words.isAtEnd();
@@ -130,13 +136,15 @@ std::optional<Record> read(int descriptor) {
     if (std::sscanf(text.c_str(), kFormat, &record.save.device, &record.save.inode, &record.save.size,
                     &record.save.modifiedNanoseconds, &log.device, &log.inode, &log.size, &log.modifiedNanoseconds,
                     &folding, &used) != 9 ||
-        (folding != 0 && folding != 1) ||
-        !readPages(std::string_view(text.data() + used, end - static_cast<std::size_t>(used)), record)) {
+        (folding != 0 && folding != 1)) {
+        return std::nullopt;
+    }
+    record.folding = folding == 1;
+    if (!readRest(std::string_view(text.data() + used, end - static_cast<std::size_t>(used)), record)) {
         return std::nullopt;
     }
     // No file has inode 0.
     if (log.inode != 0) record.log = log;
-    record.folding = folding == 1;
     return record;
 }
 
@@ -148,6 +156,8 @@ bool write(int descriptor, const std::optional<Record>& record, bool durable) {
         if (record->pageSize > 0) {
             text += fmt::format(" page {} before {} after {}", record->pageSize, textOf(record->before),
                                 textOf(record->after));
+        } else if (record->isLetGo) {
+            text += fmt::format(" {}", kLetGo);
         }
         text += '\n';
     }
@@ -163,6 +173,7 @@ std::int64_t mostBytesToCompare(const Record& record) {
 
 bool isStale(const Record& record, const std::optional<OwnFiles::Identity>& save,
              const std::optional<OwnFiles::Identity>& log, const std::optional<std::string_view>& content) {
+    if (record.isLetGo) return log && log != record.log && save == record.save;
     if (!log || log != record.log) return false;
     if (!save) return true;
     if (!record.folding) return record.save != *save;

@@ -12,6 +12,9 @@
 //  - The record of a fold reaches the disk before the fold does, so that a power cut cannot leave a half-folded file
 //    under an older record. A commit's record goes no further than the log's own writes.
 //  - No record, or one that cannot be read, says nothing: the log is then played, as a game that kept none left it.
+//  - A game that let its save go while it ran (another file or log took their place) records the file and the log as it
+//    last left them, and that it let go: it wrote no log after that, so another log beside that same file is no log of
+//    its own and is set aside too. Beside another file, whatever log is there is played.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +36,8 @@ struct Record {
     OwnFiles::Identity save;
     std::optional<OwnFiles::Identity> log;
     bool folding = false;
+    /// The game let the file go, and wrote nothing more.
+    bool isLetGo = false;
     /// While folding, when they could be taken: the file's pages before the fold and as the fold leaves them.
     int pageSize = 0;
     Pages before, after;
@@ -46,7 +51,8 @@ bool write(int descriptor, const std::optional<Record>& record, bool durable);
 
 /// How much of the file isStale() may need to read: nothing when the record does not speak of its pages.
 std::int64_t mostBytesToCompare(const Record& record);
-/// Whether `log` is the recorded log and `save` is not the file that it was written on. `content` is what the file
+/// Whether `log` is the recorded log and `save` is not the file that it was written on; after a let-go, whether `log`
+/// is another log beside the recorded file. `content` is what the file
 /// holds, read up to mostBytesToCompare(); empty when it could not be.
 bool isStale(const Record& record, const std::optional<OwnFiles::Identity>& save,
              const std::optional<OwnFiles::Identity>& log, const std::optional<std::string_view>& content);

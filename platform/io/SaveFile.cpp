@@ -253,10 +253,17 @@ void SaveFile::setAsideAStaleLog() {
     if (!Files::rename(log, aside + "-wal")) throw Store::Error(fmt::format("{} cannot be set aside", log));
     // The index of that log, if some program made one.
     if (Files::exists(mPath + "-shm")) Files::rename(mPath + "-shm", aside + "-shm");
-    Log::error(
-        "the log beside the save was written on another {}, as when a backup is restored; it is kept as {} "
-        "and the save is opened as it is",
-        mPath, aside + "-wal");
+    if (mRecord->isLetGo) {
+        Log::error(
+            "the log beside the save took the place of the game's own while it ran; it is kept as {} and the "
+            "save is opened as it is",
+            aside + "-wal");
+    } else {
+        Log::error(
+            "the log beside the save was written on another {}, as when a backup is restored; it is kept as {} "
+            "and the save is opened as it is",
+            mPath, aside + "-wal");
+    }
 }
 
 std::string SaveFile::save(const Values& values, const std::set<std::string>& changed) {
@@ -392,8 +399,12 @@ std::string SaveFile::letGo() {
     mDatabase.reset();
     // This log belongs to a file that is gone, and the next start would play it into the one under the save's name.
     if (ownLog) OwnFiles::removeFile(mPath + "-wal");
-    // Whatever log is left is not this game's to judge.
-    forgetRecord();
+    // What this game last left, so that the next start sets aside another log put beside its file; beside another file,
+    // whatever log is there is not this game's to judge.
+    const bool isKept =
+        mWritten && LogOwner::write(mLock.descriptor(),
+                                    LogOwner::Record{.save = *mWritten, .log = mWrittenLog, .isLetGo = true}, true);
+    if (!isKept) forgetRecord();
     mReplaced = true;
     mReadOnly = fmt::format("{} was replaced by another file while the game ran", mPath);
     return mReadOnly;

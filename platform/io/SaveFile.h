@@ -22,6 +22,7 @@ struct sqlite3;
 ///    the log's with the log that this game last left there, as SQLite keeps its log in one file while it holds it.
 ///  - A log left beside a save.db that is not the file it was written on (a backup restored alone after a crash) is
 ///    set aside, and the file is opened as it is (io/LogOwner.h). A log of the file itself is played, as SQLite does.
+///    Another log beside a file that this game let go is set aside too: the game wrote none after that.
 ///  - The log is folded into the file by this class, so that the record of its file is kept around each fold.
 class SaveFile {
 public:

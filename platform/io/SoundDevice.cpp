@@ -58,18 +58,25 @@ struct SoundDevice::Shared {
         if (std::exchange(isOpen, false)) driver->close();
     }
 
+    /// Under the lock: a close() or a later open() has taken the place of `opening`.
+    bool isOver(long opening) const { return isClosing || opening != latestOpening; }
+
     void attempt(long opening, int frames, bool isRetrying) {
         while (true) {
-            Outcome tried = driver->open(frames);
+            Outcome tried = driver->open(frames, [this, opening] {
+                const std::scoped_lock guard(lock);
+                return !isOver(opening);
+            });
             isOpen = tried.opened.has_value();
             std::unique_lock guard(lock);
-            if (isOpen || !isRetrying || isClosing || opening != latestOpening) {
+            if (isOpen || !isRetrying || isOver(opening)) {
                 outcome.emplace(opening, std::move(tried));
                 changed.notify_all();
                 return;
             }
-            // A close() cuts the wait short.
-            changed.wait_for(guard, kRetryEvery, [this] { return isClosing; });
+            // A close() or a later open() cuts the wait short, and no attempt is made for it: an attempt may wait for
+            // a silent server longer than a quit waits for the device.
+            if (changed.wait_for(guard, kRetryEvery, [this, opening] { return isOver(opening); })) return;
         }
     }
 

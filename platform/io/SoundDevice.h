@@ -35,8 +35,10 @@ public:
     class Driver {
     public:
         virtual ~Driver() = default;
-        /// On the device's thread; may wait for a sound server.
-        virtual Outcome open(int frames) = 0;
+        /// On the device's thread; may wait for a sound server. `isWanted` says at once whether the opening is still
+        /// wanted: an opening that a close() or a later open() took the place of stops at the next wait that it can
+        /// cut short, with any failure.
+        virtual Outcome open(int frames, const std::function<bool()>& isWanted) = 0;
         /// On the device's thread, for a device that open() gave; may wait for a sound server.
         virtual void close() = 0;
         /// On the game's thread, at once: whether the device that open() gave is gone.
@@ -63,7 +65,8 @@ public:
 
     /// Opens a device of `frames`, first closing the one that is open, and then running `afterClosing` on the device's
     /// thread (what must not outlive the old device, freed after it). With `isRetrying`, a failed attempt is made again
-    /// every kRetryEvery until one opens or the device is closed.
+    /// every kRetryEvery until one opens; a later open() or a close() ends the waiting at once, and no attempt is made
+    /// for it.
     void open(int frames, bool isRetrying, std::function<void()> afterClosing = {});
     /// The outcome of the latest open(), waited for `deadline` at most; nothing when it has not come by then, or
     /// has already been taken.

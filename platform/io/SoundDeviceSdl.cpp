@@ -2,6 +2,7 @@
 #include "io/SoundDevice.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,16 @@ class Machine final : public SoundDevice::Driver {
 public:
     Machine(int channels, void (*afterMixing)(void*, Uint8*, int)) : mChannels(channels), mAfterMixing(afterMixing) {}
 
-    SoundDevice::Outcome open(int frames) override {
+    SoundDevice::Outcome open(int frames, const std::function<bool()>& isWanted) override {
         std::vector<std::string> drivers;
         for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index) drivers.emplace_back(SDL_GetAudioDriver(index));
         const std::optional<std::string> driver = SoundDriver::choose(SoundDriver::thisMachine(), drivers);
         if (!driver) return {.failure = "no sound device"};
-        if (isServed(*driver) && !SoundServer::answersWithin(kServerSilence)) {
+        if (isServed(*driver) && !SoundServer::answersWithin(kServerSilence, isWanted)) {
             return {.failure = "the sound server did not answer within a second"};
         }
+        // SDL waits for the server at every step from here on, and a quit would then wait for it.
+        if (!isWanted()) return {.failure = "the sound device is no longer wanted"};
         // A subsystem of its own each time: SDL's connection to a server that went away does not come back.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, driver->c_str());
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kAskEvery(200);
+/// How often a question whether the server answers looks whether the answer is still wanted.
+constexpr std::chrono::milliseconds kLookEvery(20);
 /// The mixer's thread waits no longer than this for an answer: the server's queue holds several times as much.
 constexpr std::chrono::milliseconds kLongestWait(2);
 /// About two seconds of reports.
@@ -111,17 +114,19 @@ double medianOf(std::vector<double> reports) {
 
 }  // namespace
 
-bool answersWithin(std::chrono::milliseconds time) {
+bool answersWithin(std::chrono::milliseconds time, const std::function<bool()>& isWanted) {
     pa_mainloop* loop = pa_mainloop_new();
     if (!loop) return false;
     pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "Tonvale");
     pa_context_state_t state = PA_CONTEXT_FAILED;
     if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
-        // The loop waits for the server's words, but never past the deadline.
+        // The loop waits for the server's words, but never past the deadline, and looks between its waits whether the
+        // answer is still wanted.
         const Steady::time_point deadline = Steady::now() + time;
         while ((state = pa_context_get_state(context)) != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state)) {
-            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Steady::now());
-            if (left.count() <= 0 || pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 ||
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::min<Steady::duration>(deadline - Steady::now(), kLookEvery));
+            if (left.count() <= 0 || !isWanted() || pa_mainloop_prepare(loop, static_cast<int>(left.count())) < 0 ||
                 pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0) {
                 break;
             }
@@ -196,3 +201,13 @@ std::optional<double> getDepthSeconds() {
 }
 
 }  // namespace SoundServer
+
+// SDL's thread that watches the sound server for new devices lets go of its request to hear of them without looking
+// whether the request could be made, which it cannot once the server's connection has failed: a server that goes away
+// or restarts while SDL lists its devices, which takes a slow server a second. The sound library then ends the process.
+// The game's own definition comes before the library's, for SDL too, and lets go of no request that was never made.
+extern "C" void pa_operation_unref(pa_operation* operation) {
+    using Unref = void (*)(pa_operation*);
+    static const auto next = reinterpret_cast<Unref>(dlsym(RTLD_NEXT, "pa_operation_unref"));
+    if (operation && next) next(operation);
+}

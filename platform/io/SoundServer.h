@@ -13,12 +13,14 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace SoundServer {
 
-/// Whether a server answers a new connection within `time`; false also when there is none.
-bool answersWithin(std::chrono::milliseconds time);
+/// Whether a server answers a new connection within `time`; false also when there is none, and as soon as
+/// `isWanted` says that the answer is no longer wanted.
+bool answersWithin(std::chrono::milliseconds time, const std::function<bool()>& isWanted);
 
 void start();
 void stop();

@@ -5,15 +5,17 @@ restarts.
 A sound server of the test's own (PulseAudio in a folder of its own) is paused while the game plays into it, and then
 one whose output takes nothing; the game is told to quit, by SIGTERM and by closing its window, and must end within a
 few seconds, the sound holding it for about half a second, its save closed (no log of SQLite's left beside it). Then
-a server that takes the connection and never says a word, and one that answers every request 200 ms late: the game
-must start within about a second of what it takes without one. Last, the server is killed in the middle of the first
-song and started again: the game must say so once, play into the new server within 5 s, and be heard there.
+a server that takes the connection and never says a word, and one whose every chunk comes 200 ms late both ways: the
+game must start within about a second of what it takes without one, and must play on when the late server's
+connection is cut while SDL lists its devices. Last, the server is killed in the middle of the first song and started again: the
+game must say so once, play into the new server within 5 s, and be heard there.
 
 usage: stuck-sound.py TONVALE
 """
 
 import datetime
 import os
+import queue
 import shutil
 import signal
 import socket
@@ -88,30 +90,48 @@ def start_mute_server(folder):
     return listener, f"unix:{socket_path}"
 
 
-def start_late_server(folder, server_address):
-    """A go-between in front of a server, that hands on each of the server's answers 200 ms after it came."""
-    socket_path = folder / "late"
+def start_late_server(folder, server_address, name="late", cut=None):
+    """A go-between in front of a server, that hands on every chunk, each way, 200 ms after it came and in the order
+    that it came. With `cut` (n, seconds), the n-th connection is cut that long after it was made, as a server that
+    goes away does."""
+    socket_path = folder / name
     listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     listener.bind(str(socket_path))
     listener.listen(8)
 
-    def hand_on(source, target, delay):
+    def hand_on(source, target):
+        chunks = queue.Queue()
+
+        def send_in_turn():
+            while (chunk := chunks.get()) is not None:
+                due, data = chunk
+                time.sleep(max(0.0, due - time.monotonic()))
+                try:
+                    target.sendall(data)
+                except OSError:
+                    break
+            try:
+                target.shutdown(socket.SHUT_WR)
+            except OSError:
+                pass
+
+        threading.Thread(target=send_in_turn, daemon=True).start()
         try:
             while data := source.recv(65536):
-                if delay:
-                    threading.Timer(delay, lambda data=data: send_all(target, data)).start()
-                else:
-                    target.sendall(data)
+                chunks.put((time.monotonic() + 0.2, data))
         except OSError:
             pass
+        chunks.put(None)
 
-    def send_all(target, data):
-        try:
-            target.sendall(data)
-        except OSError:
-            pass
+    def cut_off(*ends):
+        for end in ends:
+            try:
+                end.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
     def accept():
+        made = 0
         while True:
             try:
                 client = listener.accept()[0]
@@ -119,8 +139,11 @@ def start_late_server(folder, server_address):
                 return
             upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
             upstream.connect(server_address.removeprefix("unix:"))
-            threading.Thread(target=hand_on, args=(client, upstream, 0), daemon=True).start()
-            threading.Thread(target=hand_on, args=(upstream, client, 0.2), daemon=True).start()
+            made += 1
+            if cut and made == cut[0]:
+                threading.Timer(cut[1], cut_off, args=(client, upstream)).start()
+            threading.Thread(target=hand_on, args=(client, upstream), daemon=True).start()
+            threading.Thread(target=hand_on, args=(upstream, client), daemon=True).start()
 
     threading.Thread(target=accept, daemon=True).start()
     return listener, f"unix:{socket_path}"
@@ -321,6 +344,27 @@ def start_beside_a_late_server(program, display, folder):
         server.wait()
 
 
+def lose_the_late_server_while_it_lists_devices(program, display, folder):
+    """The second connection to the late server is SDL's, which lists the server's devices in three round trips once it
+    is ready (the first is the game's own question whether the server answers). It is cut in the middle of them, as
+    when the server goes away or restarts then: the game plays on, and the sound comes through SDL's next connection.
+    SDL's thread that watches the server had the sound library end the game with SIGABRT."""
+    server, address = start_sound_server(folder / "gone-server", is_taking=True)
+    listener, late_address = start_late_server(folder, address, "gone", cut=(2, 1.2))
+    game = Game(program, display, late_address, "gone")
+    try:
+        game.wait_for_log("the sound is back")
+        game.process.send_signal(signal.SIGTERM)
+        game.quit_within(LONGEST_QUIT, "SIGTERM")
+        game.expect_save_closed()
+        print("stuck-sound: with SDL's listing of the devices cut off, the game played on and found its sound")
+    finally:
+        game.stop()
+        listener.close()
+        server.terminate()
+        server.wait()
+
+
 def restart_server_mid_song(program, display, folder):
     """A desktop's sound server restarting, or a headset plugged in: the game plays into the new one."""
     server_folder = folder / "restarted"
@@ -379,6 +423,7 @@ def main():
         quit_beside_a_stuck_server(program, display, folder, "closing the window", is_paused=False)
         start_beside_a_mute_server(program, display, folder)
         start_beside_a_late_server(program, display, folder)
+        lose_the_late_server_while_it_lists_devices(program, display, folder)
         restart_server_mid_song(program, display, folder)
     finally:
         display_server.terminate()

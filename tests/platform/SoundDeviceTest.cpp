@@ -9,10 +9,15 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "Process.h"
 #include "core/Clock.h"
@@ -29,6 +34,8 @@ struct Hold {
     std::atomic<bool> isServerDown = false;
     std::atomic<bool> isLost = false;
     std::atomic<int> opens = 0;
+    /// Attempts that found no server.
+    std::atomic<int> refusals = 0;
 
     void holdOpening(bool hold) { set(isOpeningHeld, hold); }
     void holdClosing(bool hold) { set(isClosingHeld, hold); }
@@ -55,12 +62,15 @@ public:
     HeldDriver(std::unique_ptr<Driver> machine, std::shared_ptr<Hold> hold)
         : mMachine(std::move(machine)), mHold(std::move(hold)) {}
 
-    SoundDevice::Outcome open(int frames) override {
+    SoundDevice::Outcome open(int frames, const std::function<bool()>& isWanted) override {
         ++mHold->opens;
         mHold->waitWhile(mHold->isOpeningHeld);
-        if (mHold->isServerDown) return {.failure = "no sound server"};
+        if (mHold->isServerDown) {
+            ++mHold->refusals;
+            return {.failure = "no sound server"};
+        }
         // The first as on a quiet machine, whatever the tests beside this one do, so that it may grow.
-        return mMachine->open(std::exchange(mIsFirst, false) ? 512 : frames);
+        return mMachine->open(std::exchange(mIsFirst, false) ? 512 : frames, isWanted);
     }
     void close() override {
         mHold->waitWhile(mHold->isClosingHeld);
@@ -75,6 +85,16 @@ private:
     std::unique_ptr<Driver> mMachine;
     std::shared_ptr<Hold> mHold;
     bool mIsFirst = true;
+};
+
+/// A device that plays nowhere, for a life of its own beside the one that Audio holds.
+class Nowhere final : public SoundDevice::Driver {
+public:
+    SoundDevice::Outcome open(int frames, const std::function<bool()>&) override {
+        return {.opened = SoundDevice::Opened{"nowhere", 0, frames}};
+    }
+    void close() override {}
+    bool isLost(const SoundDevice::Opened&) override { return false; }
 };
 
 class SoundDeviceTest : public testing::Test {
@@ -188,6 +208,55 @@ TEST_F(SoundDeviceTest, AStalledServerHoldsNeitherTheOpeningNorTheGrowingNorTheC
     ASSERT_TRUE(until([] { return !SoundDevice::isAnyClosing(); }));
     Audio::open();
     EXPECT_EQ(Audio::getDriverName(), "dummy");
+}
+
+TEST_F(SoundDeviceTest, AQuitOrAnotherOpeningWhileALostDeviceIsTriedAgainWaitsForNoAttempt) {
+    // The quit: an attempt would wait for a server that says nothing, longer than a quit waits for the device.
+    hold->isServerDown = true;
+    hold->isLost = true;
+    const int refused = hold->refusals;
+    Audio::poll();
+    ASSERT_TRUE(until([&] { return hold->refusals > refused; }));
+    const int opens = hold->opens;
+    hold->holdOpening(true);
+    testing::internal::CaptureStderr();
+    Audio::close();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(SoundDevice::isAnyClosing()) << "the device's thread has ended";
+    EXPECT_EQ(hold->opens, opens);
+    EXPECT_EQ(told.find("left open"), std::string::npos) << told;
+
+    // A later opening: the one that was tried again is given up at once, and only the later one is attempted.
+    auto server = std::make_shared<Hold>();
+    server->isServerDown = true;
+    SoundDevice device(std::make_unique<HeldDriver>(std::make_unique<Nowhere>(), server));
+    device.open(512, true);
+    ASSERT_TRUE(until([&] { return server->refusals > 0; }));
+    server->isServerDown = false;
+    device.open(1024, false);
+    const std::optional<SoundDevice::Outcome> later = device.wait(std::chrono::milliseconds(500));
+    EXPECT_TRUE(later && later->opened);
+    EXPECT_EQ(server->opens, 2);
+    EXPECT_TRUE(device.close(std::chrono::milliseconds(500)));
+}
+
+TEST(SoundDeviceQuit, AQuitWhileASilentServerIsAskedWaitsForNoAnswer) {
+    // A server that takes the connection and never says a word.
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "silent";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+
+    SoundDevice device(SoundDevice::machine(1, nullptr));
+    device.open(512, false);
+    EXPECT_TRUE(device.close(500ms)) << "the question is not waited for";
+    unsetenv("PULSE_SERVER");
+    ::close(listener);
 }
 
 }  // namespace

@@ -501,6 +501,62 @@ TEST_F(Save, ASaveReplacedWhileTheGameRunsIsLeftByteForByteAndSaidOnce) {
     }
 }
 
+TEST_F(Save, AnotherLogPutInTheLogsPlaceWhileTheGameRunsIsSetAsideAtTheNextStart) {
+    SqliteHook hook;
+    // Another player's log, taken as that player's game had it.
+    const TemporaryFolder other;
+    Store::open(other.path());
+    Store::setInt("coins", 999);
+    Store::setString("player", "someone else");
+    ASSERT_TRUE(Store::commit());
+    const std::string othersLog = *Files::read(other.path() + "save.db-wal", Files::kTextLimit);
+    ASSERT_TRUE(Store::close());
+    const auto moveOver = [&] {
+        Files::write(folder.path() + "other-wal", othersLog);
+        Files::rename(folder.path() + "other-wal", file + "-wal");
+    };
+    enum When { beforeACommit, whileACommitWrites, beforeTheQuit };
+    const struct {
+        const char* how;
+        When when;
+    } cases[] = {
+        {"moved over between two commits", beforeACommit},
+        {"moved over while a commit writes", whileACommitWrites},
+        {"moved over before the quit", beforeTheQuit},
+    };
+    for (const auto& [how, when] : cases) {
+        SCOPED_TRACE(how);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) remove_all(entry.path());
+        saveCoins(7);
+        Store::open(folder.path());
+        Store::setInt("coins", 8);
+        ASSERT_TRUE(Store::commit());
+        if (when == whileACommitWrites) {
+            hook.beforeWriting("save.db-wal", moveOver);
+        } else {
+            moveOver();
+        }
+        testing::internal::CaptureStderr();
+        if (when != beforeTheQuit) {
+            Store::setInt("coins", 9);
+            EXPECT_FALSE(Store::commit());
+        }
+        EXPECT_FALSE(Store::close());
+        EXPECT_TRUE(Files::read(file + "-wal", Files::kTextLimit) == othersLog) << "left as it is";
+
+        EXPECT_EQ(savedCoins(), 7) << "the file as the game last folded it";
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, HasSubstr("took the place of the game's own"));
+        EXPECT_FALSE(Store::has("player"));
+        EXPECT_FALSE(Files::exists(file + ".damaged"));
+        EXPECT_TRUE(Files::read(file + ".stale-wal", Files::kTextLimit) == othersLog) << "kept as it was";
+        Store::setInt("coins", 10);
+        ASSERT_TRUE(Store::close());
+        EXPECT_EQ(savedCoins(), 10);
+        Store::close();
+    }
+}
+
 TEST_F(Save, TheSaveTheLogAndWrittenFilesAreTheirUsersAlone) {
     umask(022);
     const auto mode = [](const std::string& path) {

@@ -69,4 +69,35 @@ TEST_F(UnreadableCopies, AChartIconOrSongTooLargeGivesWayToThePackagedCopyOrIsFe
     EXPECT_EQ(Files::read(Files::getWritablePath() + kAudio, Files::kSoundLimit), "ID3 song");
 }
 
+TEST_F(UnreadableCopies, APreviewIsThereForItsRowAndItsDownloadAlike) {
+    package(kPackagedIcon, "\x89PNG packaged");
+    const std::string preview = "2100r.mp3";
+    const std::string stored = Files::getWritablePath() + "mp3/" + preview;
+    std::vector<std::string> fetched;
+    Http::serveLocally(Addresses::get().contentServer, [&](const std::string& path, const HttpRequest&) {
+        fetched.push_back(path);
+        return path == "mp3/reviewList/" + preview ? Http::LocalReply{200, "ID3 fetched"} : Http::LocalReply{404};
+    });
+    const struct {
+        std::int64_t bytes;
+        bool isThere;
+    } cases[] = {{Files::kPreviewLimit, true}, {Files::kPreviewLimit + 1, false}};
+    for (const auto& [bytes, isThere] : cases) {
+        SCOPED_TRACE(bytes);
+        download("mp3/" + preview, "ID3 preview");
+        std::filesystem::resize_file(stored, bytes);
+        EXPECT_EQ(player().isHaveFileData(preview), isThere);
+        fetched.clear();
+        std::vector<std::string> results;
+        HttpDownLoadingHelper& downloads = *HttpDownLoadingHelper::getInstance();
+        downloads.setDownLoadSuccessCallback([&](int a, int b) { results.push_back(fmt::format("{} {}", a, b)); });
+        downloads.DownloadMusicToSandBox(preview);
+        finishTransfers();
+        EXPECT_THAT(results, testing::ElementsAre("-666 -666"));
+        EXPECT_EQ(fetched.empty(), isThere) << "fetched again exactly when the row finds it missing";
+        EXPECT_TRUE(player().isHaveFileData(preview));
+        downloads.cleanDownLoadCallbacks();
+    }
+}
+
 }  // namespace
