@@ -24,16 +24,6 @@ namespace {
 
 constexpr std::chrono::nanoseconds kFramePeriod(1'000'000'000 / 60);
 constexpr int kBackgroundWaitMillis = 100;
-/// After an input, every frame is drawn for this long.
-constexpr std::chrono::milliseconds kLivelyAfterInput(500);
-/// Under a software rasteriser, a screen out of play whose only motion is its ambient decoration is drawn at most 10
-/// times a second, which still moves its drifting lights and the song list's little scene evenly, and leaves the
-/// machine's cores to others, since the rasteriser's threads cost twice the work that they share (the song list at
-/// rest kept a core busy at 15 a second).
-constexpr std::chrono::milliseconds kAmbientPeriod(100);
-/// And no more often than keeps such frames within this share of a core: the slot machine over the shop, whose layers
-/// cover the whole window several times over, kept 0.83 of a core busy at 10 a second.
-constexpr double kAmbientShare = 0.4;
 constexpr const char* kIconPath = "icon.png";
 /// The turn on a core that the threads making a frame ask for.
 constexpr std::uint64_t kTurnNanoseconds = 300'000;
@@ -125,6 +115,7 @@ Window::Window(Runtime& runtime) : mRuntime(runtime) {
     mOpeningSize = runtime.getSettings().size.value_or(Letterbox::chooseWindowSize(freeScreenArea()));
     mSurface = Surface::open("Tonvale", mOpeningSize);
     if (!mSurface) throw std::runtime_error("cannot open a window with OpenGL ES 2");
+    mPace.emplace(mSurface->isSoftware());
     SDL_SetWindowMinimumSize(mSurface->getWindow(), 90, 160);
     // Where the driver can, a late frame is shown at once rather than held for a whole refresh.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -161,15 +152,8 @@ void Window::run() {
         if (const std::optional<Time> shown = draw()) {
             Director::get().noteShown(std::chrono::duration<double>(*shown - now).count());
         }
-        holdAmbientFrames(now, processorSeconds() - cpuBefore);
+        mPace->noteDrawn(now, processorSeconds() - cpuBefore);
     }
-}
-
-void Window::holdAmbientFrames(Time start, double cost) {
-    using Duration = std::chrono::steady_clock::duration;
-    const auto dear = std::chrono::duration_cast<Duration>(std::chrono::duration<double>(cost / kAmbientShare));
-    // Half a frame early, so that a frame that starts a little late does not wait a whole frame more.
-    mNextAmbientFrame = start + std::max<Duration>(kAmbientPeriod, dear) - kFramePeriod / 2;
 }
 
 void Window::waitForNextFrame() {
@@ -181,9 +165,8 @@ void Window::waitForNextFrame() {
 
 bool Window::isDrawnThisFrame() const {
     const Director& director = Director::get();
-    return director.getIsInPlay() || director.hasChanged() || !mSurface->isSoftware() || mTouching ||
-           std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput ||
-           std::chrono::steady_clock::now() >= mNextAmbientFrame;
+    return mPace->isDrawn({.inPlay = director.getIsInPlay(), .changed = director.hasChanged(), .touching = mTouching},
+                          std::chrono::steady_clock::now());
 }
 
 std::optional<Window::Time> Window::draw() {
@@ -208,7 +191,7 @@ std::optional<Window::Time> Window::draw() {
 void Window::handle(const SDL_Event& event) {
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL ||
         event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) {
-        mLastInput = std::chrono::steady_clock::now();
+        mPace->noteInput(std::chrono::steady_clock::now());
     }
     switch (event.type) {
         case SDL_QUIT: mClosed = true; break;

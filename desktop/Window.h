@@ -6,8 +6,7 @@
 //    each drawn frame took from its updates to the swap.
 //  - A frame that shows what the last one showed is not drawn. In play, for half a second after each input, and
 //    whenever the screen has changed beyond its ambient decoration (a glide, a spin, a dialog), every frame is. Only
-//    a screen whose sole motion is ambient is drawn less often, by a software rasteriser: at most 10 times a second,
-//    and no more often than keeps it within 0.4 of a core.
+//    a screen whose sole motion is ambient is drawn less often, by a software rasteriser (FramePace.h).
 #pragma once
 
 #include <chrono>
@@ -15,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "FramePace.h"
 #include "render/DrawList.h"
 
 class Runtime;
@@ -42,11 +42,7 @@ private:
     void setIcon();
     /// When the swap returned; empty when the screen already showed it.
     std::optional<Time> draw();
-    /// Ambient decoration alone is drawn at most 10 times a second, and less where a frame is dear, under a software
-    /// rasteriser.
     bool isDrawnThisFrame() const;
-    /// After a frame that started then and took that many seconds of the processors to draw.
-    void holdAmbientFrames(Time start, double cost);
     void waitForNextFrame();
 
     void handle(const SDL_Event& event);
@@ -63,9 +59,7 @@ private:
     Size mShownSize;
     /// The window must be drawn whatever the lists say: it has been uncovered or resized.
     bool mMustDraw = true;
-    /// A frame whose only change is ambient decoration waits for this.
-    Time mNextAmbientFrame;
-    Time mLastInput;
+    std::optional<FramePace> mPace;
     Time mLastFrame;
     Time mNextFrame;
     Vec2 mPointer;

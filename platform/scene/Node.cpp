@@ -134,7 +134,11 @@ bool Node::isAmbient() const {
 
 void Node::noteChange() const {
     Director& director = Director::get();
-    if (mOnStage && !director.hasChanged() && sAmbientScopes == 0 && !isAmbient()) director.noteChange();
+    if (!mOnStage || director.hasChanged()) return;
+    for (const Node* node = this; node; node = node->mParent) {
+        if (node->mAmbient || node == sAmbientRoot) return;
+    }
+    director.noteChange();
 }
 
 bool Node::isShown() const {

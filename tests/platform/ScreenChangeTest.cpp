@@ -138,4 +138,57 @@ TEST_F(ScreenChanges, AmbientDecorationMovesWithoutChangingTheScreen) {
     EXPECT_EQ(changedFrames(30), 0);
 }
 
+TEST_F(ScreenChanges, ASceneThatATimerPutsInPlaceOfAnotherChangesTheScreen) {
+    dot();
+    changedFrames(1);
+    // Built whole before it enters, as a scene may be, so that nothing of it tells of itself on stage.
+    const RefPtr<Scene> next = Scene::create();
+    next->addChild(Sprite::create("dot.png"));
+    scene->scheduleOnce("next", 0.5f, [next] { Director::get().replaceScene(next); });
+    int changed = 0;
+    for (int frame = 0; frame < 40 && runningScene() != next; ++frame) changed += changedFrames(1);
+    ASSERT_EQ(runningScene(), next.get());
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(changedFrames(30), 0);
+}
+
+TEST_F(ScreenChanges, AnAmbientActionMarksOnlyItsOwnNodeAndWhatLiesUnderIt) {
+    Node* decoration = dot();
+    Node* held = dot(decoration);
+    Label* counter = Label::create("0", 20);
+    scene->addChild(counter);
+    const std::vector<std::pair<const char*, std::function<void(int)>>> calls = {
+        {"its own node", [decoration](int count) { decoration->setPositionX(static_cast<float>(count)); }},
+        {"a node that it holds", [held](int count) { held->setRotation(static_cast<float>(count)); }},
+        {"a child that it adds", [decoration](int) { decoration->addChild(Node::create()); }},
+        {"another node", [counter](int count) { counter->setString(std::to_string(count)); }},
+    };
+    for (const auto& [what, change] : calls) {
+        decoration->runAction(ambient(loop(delay(0.1f), call([change, count = 0]() mutable { change(++count); }))));
+        changedFrames(1);
+        // A call every six frames.
+        const int changed = changedFrames(40);
+        if (what == calls.back().first) {
+            EXPECT_GE(changed, 6) << what;
+        } else {
+            EXPECT_EQ(changed, 0) << what;
+        }
+        decoration->stopAllActions();
+    }
+}
+
+TEST_F(ScreenChanges, AScrollViewThatShowsMoreOrLessOfItsContentChangesTheScreen) {
+    auto* view = ScrollView::create({400, 300});
+    view->setContentSize({400, 1000});
+    dot(view->getContainer())->setPosition(200, 900);
+    scene->addChild(view);
+    changedFrames(1);
+
+    view->setViewSize({400, 300});
+    EXPECT_FALSE(Director::get().hasChanged());
+    // The content stays where it was: only the window grows.
+    view->setViewSize({400, 600});
+    EXPECT_TRUE(Director::get().hasChanged());
+}
+
 }  // namespace
