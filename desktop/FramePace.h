@@ -24,6 +24,8 @@ public:
 
     void noteInput(Time at) { mLastInput = at; }
     bool isDrawn(const Screen& screen, Time now) const;
+    /// Whether a frame drawn now draws what slow decoration has changed, where the window draws only what changes.
+    bool isDecorationDue(Time now) const { return !mDear || now >= mNextAmbientFrame; }
     /// After a frame that started then and took that many seconds of the processors to draw.
     void noteDrawn(Time start, double cost);
 

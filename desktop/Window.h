@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "FramePace.h"
 #include "render/DrawList.h"
@@ -40,8 +41,11 @@ private:
     using Time = std::chrono::steady_clock::time_point;
 
     void setIcon();
-    /// When the swap returned; empty when the screen already showed it.
-    std::optional<Time> draw();
+    /// When the swap returned; empty when the screen already showed it, or when only slow decoration has changed and
+    /// is not due.
+    std::optional<Time> draw(bool decorationDue = true);
+    /// What has changed since the last frame, and of the slow decoration what is due; false when that is nothing.
+    bool drawChanges(bool decorationDue, const Rect& viewport, Size size);
     bool isDrawnThisFrame() const;
     void waitForNextFrame();
 
@@ -60,6 +64,12 @@ private:
     /// The window must be drawn whatever the lists say: it has been uncovered or resized.
     bool mMustDraw = true;
     std::optional<FramePace> mPace;
+    /// Whether the library keeps the back buffer from one frame to the next, which a pixel marked at the first frame
+    /// tells.
+    enum class BackBuffer { Unknown, Marked, Kept, Lost };
+    BackBuffer mBackBuffer = BackBuffer::Unknown;
+    /// Where slow decoration has changed since it was last drawn.
+    std::vector<Rect> mPending;
     Time mLastFrame;
     Time mNextFrame;
     Vec2 mPointer;

@@ -136,6 +136,9 @@ public:
     void setAmbient(bool ambient) { mAmbient = ambient; }
     /// Whether the node or an ancestor is ambient.
     bool isAmbient() const;
+    /// Whether the node is ambient or runs an ambient action: what it draws and holds is drawn as slow decoration,
+    /// which a frame may leave to a later one (DrawList::changedAreas).
+    bool isDecorationHere() const;
     /// Tells the director that what the node draws has changed, unless it is ambient or off stage. The node's own
     /// setters do it; a node that draws from state of its own calls it when that state changes.
     void noteChange() const;
