@@ -113,7 +113,7 @@ TEST_F(ScreenChanges, AmbientDecorationMovesWithoutChangingTheScreen) {
           "<plist><dict><key>picture</key><string>dot.png</string>"
           "<key>burst</key><string>5</string><key>life</key><string>0.5</string></dict></plist>");
     write("arm.ExportJson", R"({"parts": [{"name": "hand", "picture": "dot.png"}], "movements": {
-        "idle": {"duration": 1, "loop": true, "tracks": {"hand": {"y": "0:0 1:60"}}},
+        "idle": {"duration": 1, "loop": true, "tracks": {"hand": {"y": "0:0 1:30"}}},
         "wave": {"duration": 1, "tracks": {"hand": {"y": "0:0 1:60"}}}}})");
 
     dot()->runAction(ambient(loop(scaleTo(0.3f, 1.2f), scaleTo(0.3f, 1))));
@@ -136,6 +136,22 @@ TEST_F(ScreenChanges, AmbientDecorationMovesWithoutChangingTheScreen) {
     EXPECT_GE(changedFrames(50), 49);
     run(1);
     EXPECT_EQ(changedFrames(30), 0);
+}
+
+TEST_F(ScreenChanges, APartOfALoopingArmatureThatTravelsFastChangesTheScreenWhileItTravels) {
+    write("fall.ExportJson",
+          R"({"parts": [{"name": "tile", "picture": "dot.png"}, {"name": "sky", "picture": "dot.png"}],
+        "movements": {"fall": {"duration": 1, "loop": true, "tracks": {
+            "tile": {"y": "0:200 0.5:0 1:0"}, "sky": {"y": "0:0 0.5:20 1:0"}}}}})");
+    ASSERT_TRUE(Armature::spawn("fall.ExportJson", "fall", scene, {300, 600}));
+    changedFrames(1);
+    // It falls 400 a second for half of each second, then rests, while the sky drifts 40 a second.
+    for (int lap = 0; lap < 2; ++lap) {
+        EXPECT_GE(changedFrames(29), 28) << lap;
+        changedFrames(1);
+        EXPECT_EQ(changedFrames(29), 0) << lap;
+        changedFrames(1);
+    }
 }
 
 TEST_F(ScreenChanges, ASceneThatATimerPutsInPlaceOfAnotherChangesTheScreen) {
