@@ -6,7 +6,9 @@
 //    each drawn frame took from its updates to the swap.
 //  - A frame that shows what the last one showed is not drawn. In play, for half a second after each input, and
 //    whenever the screen has changed beyond its ambient decoration (a glide, a spin, a dialog), every frame is. Only
-//    a screen whose sole motion is ambient is drawn less often, by a software rasteriser (FramePace.h).
+//    a screen whose sole motion is ambient is drawn less often, by a software rasteriser (FramePace.h). Out of play
+//    such a rasteriser draws only where the screen has changed, where the library keeps the picture between frames,
+//    and leaves slow decoration that lies apart from what moves to the frames of decoration.
 #pragma once
 
 #include <chrono>
