@@ -178,7 +178,13 @@ std::optional<Window::Time> Window::draw(bool decorationDue) {
     SDL_GL_GetDrawableSize(mSurface->getWindow(), &width, &height);
     const Size size(width, height);
     const Rect viewport = Letterbox(winSize(), size).getViewport();
+    // Out of play a software rasteriser draws only what has changed, where the library keeps the picture from one
+    // frame to the next, so that a light that sweeps over a button or a tile that falls in a corner can be drawn at
+    // every frame; and of slow decoration only what comes due (FramePace.h). In play the whole field moves, and every
+    // frame is drawn whole.
+    const bool inParts = mBackBuffer == BackBuffer::Kept && mSurface->isSoftware() && !Director::get().getIsInPlay();
     mDrawList.reset(winSize(), viewport.size.height / winSize().height);
+    mDrawList.tellDecorationApart(inParts);
     Director::get().collect(mDrawList);
     Director::get().noteDrawn();
     const bool whole = std::exchange(mMustDraw, false) || size != mShownSize;
@@ -188,11 +194,6 @@ std::optional<Window::Time> Window::draw(bool decorationDue) {
     // Once found, the marked pixel is drawn over with the rest.
     const bool marked = mBackBuffer == BackBuffer::Marked;
     if (marked) mBackBuffer = renderer.findsMarkedPixel(corner) ? BackBuffer::Kept : BackBuffer::Lost;
-    // Out of play a software rasteriser draws only what has changed, where the library keeps the picture from one
-    // frame to the next, so that a light that sweeps over a button or a tile that falls in a corner can be drawn at
-    // every frame; and of slow decoration only what comes due (FramePace.h). In play the whole field moves, and every
-    // frame is drawn whole.
-    const bool inParts = mBackBuffer == BackBuffer::Kept && mSurface->isSoftware() && !Director::get().getIsInPlay();
     if (whole || marked || !inParts) {
         renderer.draw(mDrawList, size, viewport, Color::Black);
         mPending.clear();

@@ -95,9 +95,11 @@ public:
     std::span<const Vertex> getVertices() const { return {mVertices.data(), mVertexCount}; }
     /// Shows the same picture: a texture never changes its pixels, so the same textures, triangles and clips do.
     bool showsSameAs(const DrawList& other) const;
-    /// What is added while this is set is slow decoration. Each node sets it for what it draws and holds.
-    void setAmbient(bool ambient) { mAmbient = ambient; }
+    /// What is added while this is set is slow decoration. Each node sets it for what it draws and holds. A list that
+    /// does not tell decoration apart, as a frame drawn whole does not need to, keeps its batches whole.
+    void setAmbient(bool ambient) { mAmbient = ambient && mTellsDecoration; }
     bool isAmbient() const { return mAmbient; }
+    void tellDecorationApart(bool tells) { mTellsDecoration = tells; }
 
     /// Where its picture may differ from that of `shown`, in the view's units: a few rectangles that hold every quad
     /// that one of the two has and the other has not, or has elsewhere, or in another colour or clip. None when both
@@ -130,4 +132,5 @@ private:
     std::vector<Vertex> mVertices;
     std::size_t mVertexCount = 0;
     bool mAmbient = false;
+    bool mTellsDecoration = true;
 };
