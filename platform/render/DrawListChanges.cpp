@@ -77,33 +77,55 @@ void addChangedPieces(std::span<const DrawList::Vertex> now, std::span<const Dra
 
 }  // namespace
 
-std::vector<Rect> DrawList::gathered(std::vector<Rect> areas, float nearness, std::size_t most) {
-    std::erase_if(areas, [](const Rect& area) { return area.size.width <= 0 || area.size.height <= 0; });
+namespace {
+
+/// Joins the areas that lie nearer each other than `nearness`, looking at each only beside those that it overlaps
+/// sideways, in order of their left edges.
+void joinNear(std::vector<Rect>& areas, float nearness) {
     const auto near = [nearness](const Rect& one, const Rect& other) {
-        return one.minX() - nearness <= other.maxX() && other.minX() - nearness <= one.maxX() &&
-               one.minY() - nearness <= other.maxY() && other.minY() - nearness <= one.maxY();
+        return one.minY() - nearness <= other.maxY() && other.minY() - nearness <= one.maxY();
     };
     // Every join makes one area fewer, so this ends.
     for (bool joinedAny = true; joinedAny;) {
         joinedAny = false;
+        std::ranges::sort(areas, {}, &Rect::minX);
+        std::vector<bool> gone(areas.size());
         for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size();) {
-                if (!near(areas[i], areas[j])) {
-                    ++j;
-                    continue;
-                }
+            if (gone[i]) continue;
+            for (std::size_t j = i + 1; j < areas.size() && areas[j].minX() - nearness <= areas[i].maxX(); ++j) {
+                if (gone[j] || !near(areas[i], areas[j])) continue;
                 areas[i] = joined(areas[i], areas[j]);
-                areas[j] = areas.back();
-                areas.pop_back();
-                joinedAny = true;
+                gone[j] = joinedAny = true;
             }
         }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            if (!gone[i]) areas[kept++] = areas[i];
+        }
+        areas.resize(kept);
     }
+}
+
+}  // namespace
+
+std::vector<Rect> DrawList::gathered(std::vector<Rect> areas, float nearness, std::size_t most) {
+    std::erase_if(areas, [](const Rect& area) { return !(area.size.width > 0 && area.size.height > 0); });
+    joinNear(areas, nearness);
+    // Very many areas far apart are joined over wider gaps first, which costs little.
+    for (float wider = nearness; areas.size() > std::max<std::size_t>(8 * most, 200);) {
+        wider = 2 * wider + 8;
+        joinNear(areas, wider);
+    }
+    // Then those whose join grows least: of all pairs when they are few, else of each and the few that follow it from
+    // left to right, which costs less.
+    constexpr std::size_t kFew = 100, kNeighbours = 8;
+    std::ranges::sort(areas, {}, &Rect::minX);
     while (areas.size() > most) {
+        const std::size_t reach = areas.size() > kFew ? kNeighbours : areas.size();
         std::size_t bestI = 0, bestJ = 1;
         float leastGrowth = std::numeric_limits<float>::max();
         for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            for (std::size_t j = i + 1; j < areas.size() && j <= i + reach; ++j) {
                 const float growth = areaOf(joined(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
                 if (growth < leastGrowth) leastGrowth = growth, bestI = i, bestJ = j;
             }
