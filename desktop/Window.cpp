@@ -24,16 +24,8 @@ namespace {
 
 constexpr std::chrono::nanoseconds kFramePeriod(1'000'000'000 / 60);
 constexpr int kBackgroundWaitMillis = 100;
-/// After an input, every frame is drawn for this long.
-constexpr std::chrono::milliseconds kLivelyAfterInput(500);
-/// Under a software rasteriser, a screen out of play whose only motion is its ambient decoration is drawn at most 10
-/// times a second, which still moves its drifting lights and the song list's little scene evenly, and leaves the
-/// machine's cores to others, since the rasteriser's threads cost twice the work that they share (the song list at
-/// rest kept a core busy at 15 a second).
-constexpr std::chrono::milliseconds kAmbientPeriod(100);
-/// And no more often than keeps such frames within this share of a core: the slot machine over the shop, whose layers
-/// cover the whole window several times over, kept 0.83 of a core busy at 10 a second.
-constexpr double kAmbientShare = 0.4;
+/// A frame that changes more than this share of the screen is drawn whole.
+constexpr float kMostlyChanged = 0.6f;
 constexpr const char* kIconPath = "icon.png";
 /// The turn on a core that the threads making a frame ask for.
 constexpr std::uint64_t kTurnNanoseconds = 300'000;
@@ -125,6 +117,7 @@ Window::Window(Runtime& runtime) : mRuntime(runtime) {
     mOpeningSize = runtime.getSettings().size.value_or(Letterbox::chooseWindowSize(freeScreenArea()));
     mSurface = Surface::open("Tonvale", mOpeningSize);
     if (!mSurface) throw std::runtime_error("cannot open a window with OpenGL ES 2");
+    mPace.emplace(mSurface->isSoftware());
     SDL_SetWindowMinimumSize(mSurface->getWindow(), 90, 160);
     // Where the driver can, a late frame is shown at once rather than held for a whole refresh.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -157,19 +150,13 @@ void Window::run() {
         mRuntime.runFrame(mRuntime.isInBackground() ? 0 : elapsed.count());
         if (mRuntime.isInBackground() || !isDrawnThisFrame()) continue;
         const double cpuBefore = processorSeconds();
+        const bool decorationDue = mPace->isDecorationDue(now);
         // The song clock leads the heard song by the time that a frame takes from its update to the screen.
-        if (const std::optional<Time> shown = draw()) {
+        if (const std::optional<Time> shown = draw(decorationDue)) {
             Director::get().noteShown(std::chrono::duration<double>(*shown - now).count());
         }
-        holdAmbientFrames(now, processorSeconds() - cpuBefore);
+        if (decorationDue || mPending.empty()) mPace->noteDrawn(now, processorSeconds() - cpuBefore);
     }
-}
-
-void Window::holdAmbientFrames(Time start, double cost) {
-    using Duration = std::chrono::steady_clock::duration;
-    const auto dear = std::chrono::duration_cast<Duration>(std::chrono::duration<double>(cost / kAmbientShare));
-    // Half a frame early, so that a frame that starts a little late does not wait a whole frame more.
-    mNextAmbientFrame = start + std::max<Duration>(kAmbientPeriod, dear) - kFramePeriod / 2;
 }
 
 void Window::waitForNextFrame() {
@@ -181,22 +168,43 @@ void Window::waitForNextFrame() {
 
 bool Window::isDrawnThisFrame() const {
     const Director& director = Director::get();
-    return director.getIsInPlay() || director.hasChanged() || !mSurface->isSoftware() || mTouching ||
-           std::chrono::steady_clock::now() - mLastInput < kLivelyAfterInput ||
-           std::chrono::steady_clock::now() >= mNextAmbientFrame;
+    return mPace->isDrawn({.inPlay = director.getIsInPlay(), .changed = director.hasChanged(), .touching = mTouching},
+                          std::chrono::steady_clock::now());
 }
 
-std::optional<Window::Time> Window::draw() {
+std::optional<Window::Time> Window::draw(bool decorationDue) {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(mSurface->getWindow(), &width, &height);
     const Size size(width, height);
     const Rect viewport = Letterbox(winSize(), size).getViewport();
+    // Out of play a software rasteriser draws only what has changed, where the library keeps the picture from one
+    // frame to the next, so that a light that sweeps over a button or a tile that falls in a corner can be drawn at
+    // every frame; and of slow decoration only what comes due (FramePace.h). In play the whole field moves, and every
+    // frame is drawn whole.
+    const bool inParts = mBackBuffer == BackBuffer::Kept && mSurface->isSoftware() && !Director::get().getIsInPlay();
     mDrawList.reset(winSize(), viewport.size.height / winSize().height);
+    mDrawList.tellDecorationApart(inParts);
     Director::get().collect(mDrawList);
     Director::get().noteDrawn();
-    if (!std::exchange(mMustDraw, false) && size == mShownSize && mDrawList.showsSameAs(mShownList)) return {};
-    mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
+    const bool whole = std::exchange(mMustDraw, false) || size != mShownSize;
+    if (!whole && mDrawList.showsSameAs(mShownList)) return {};
+    Renderer& renderer = mSurface->getRenderer();
+    const Vec2 corner = viewport.origin;
+    // Once found, the marked pixel is drawn over with the rest.
+    const bool marked = mBackBuffer == BackBuffer::Marked;
+    if (marked) mBackBuffer = renderer.findsMarkedPixel(corner) ? BackBuffer::Kept : BackBuffer::Lost;
+    if (whole || marked || !inParts) {
+        renderer.draw(mDrawList, size, viewport, Color::Black);
+        mPending.clear();
+        if (mBackBuffer == BackBuffer::Unknown && mSurface->isSoftware()) {
+            renderer.markPixel(corner);
+            mBackBuffer = BackBuffer::Marked;
+        }
+    } else if (!drawChanges(decorationDue, viewport, size)) {
+        std::swap(mDrawList, mShownList);
+        return {};
+    }
     SDL_GL_SwapWindow(mSurface->getWindow());
     const Time shown = std::chrono::steady_clock::now();
     if (mPresentObserver) mPresentObserver(mDrawList, shown);
@@ -205,10 +213,42 @@ std::optional<Window::Time> Window::draw() {
     return shown;
 }
 
+bool Window::drawChanges(bool decorationDue, const Rect& viewport, Size size) {
+    DrawList::Changes changes = mDrawList.changedAreas(mShownList);
+    std::vector<Rect>& areas = changes.areas;
+    mPending.insert(mPending.end(), changes.ambientAreas.begin(), changes.ambientAreas.end());
+    // Decoration that lies under what is drawn now is drawn with it, lest it show in two places at once.
+    const auto isDrawnNow = [&](const Rect& pending) {
+        return decorationDue || std::ranges::any_of(areas, [&](const Rect& area) { return area.intersects(pending); });
+    };
+    for (auto pending = mPending.begin(); pending != mPending.end();) {
+        if (!isDrawnNow(*pending)) {
+            ++pending;
+            continue;
+        }
+        areas.push_back(*pending);
+        pending = mPending.erase(pending);
+    }
+    mPending = DrawList::gathered(std::move(mPending), 2, 48);
+    if (areas.empty()) return false;
+    areas = DrawList::gathered(std::move(areas));
+    // A list that glides changes nearly all of the screen, which is drawn whole, decoration and all.
+    const Size view = mDrawList.getView();
+    float changed = 0;
+    for (const Rect& area : areas) changed += area.size.width * area.size.height;
+    if (changed > kMostlyChanged * view.width * view.height) {
+        mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
+        mPending.clear();
+    } else {
+        mSurface->getRenderer().drawAreas(mDrawList, size, viewport, Color::Black, areas);
+    }
+    return true;
+}
+
 void Window::handle(const SDL_Event& event) {
     if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL ||
         event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) {
-        mLastInput = std::chrono::steady_clock::now();
+        mPace->noteInput(std::chrono::steady_clock::now());
     }
     switch (event.type) {
         case SDL_QUIT: mClosed = true; break;

@@ -6,15 +6,18 @@
 //    each drawn frame took from its updates to the swap.
 //  - A frame that shows what the last one showed is not drawn. In play, for half a second after each input, and
 //    whenever the screen has changed beyond its ambient decoration (a glide, a spin, a dialog), every frame is. Only
-//    a screen whose sole motion is ambient is drawn less often, by a software rasteriser: at most 10 times a second,
-//    and no more often than keeps it within 0.4 of a core.
+//    a screen whose sole motion is ambient is drawn less often, by a software rasteriser (FramePace.h). Out of play
+//    such a rasteriser draws only where the screen has changed, where the library keeps the picture between frames,
+//    and leaves slow decoration that lies apart from what moves to the frames of decoration.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "FramePace.h"
 #include "render/DrawList.h"
 
 class Runtime;
@@ -40,13 +43,12 @@ private:
     using Time = std::chrono::steady_clock::time_point;
 
     void setIcon();
-    /// When the swap returned; empty when the screen already showed it.
-    std::optional<Time> draw();
-    /// Ambient decoration alone is drawn at most 10 times a second, and less where a frame is dear, under a software
-    /// rasteriser.
+    /// When the swap returned; empty when the screen already showed it, or when only slow decoration has changed and
+    /// is not due.
+    std::optional<Time> draw(bool decorationDue = true);
+    /// What has changed since the last frame, and of the slow decoration what is due; false when that is nothing.
+    bool drawChanges(bool decorationDue, const Rect& viewport, Size size);
     bool isDrawnThisFrame() const;
-    /// After a frame that started then and took that many seconds of the processors to draw.
-    void holdAmbientFrames(Time start, double cost);
     void waitForNextFrame();
 
     void handle(const SDL_Event& event);
@@ -63,9 +65,13 @@ private:
     Size mShownSize;
     /// The window must be drawn whatever the lists say: it has been uncovered or resized.
     bool mMustDraw = true;
-    /// A frame whose only change is ambient decoration waits for this.
-    Time mNextAmbientFrame;
-    Time mLastInput;
+    std::optional<FramePace> mPace;
+    /// Whether the library keeps the back buffer from one frame to the next, which a pixel marked at the first frame
+    /// tells.
+    enum class BackBuffer { Unknown, Marked, Kept, Lost };
+    BackBuffer mBackBuffer = BackBuffer::Unknown;
+    /// Where slow decoration has changed since it was last drawn.
+    std::vector<Rect> mPending;
     Time mLastFrame;
     Time mNextFrame;
     Vec2 mPointer;

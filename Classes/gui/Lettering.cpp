@@ -1,6 +1,10 @@
 #include "gui/Lettering.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "app/Names.h"
 
 namespace {
 
@@ -40,6 +44,25 @@ MultiLangLabelTTF* addLabel(Node* parent, std::string_view key, float fontSize, 
 
 MySelfLabelTTF* addText(Node* parent, std::string_view text, float fontSize, Vec2 position, const Lettering& how) {
     return addStyled<MySelfLabelTTF>(parent, text, fontSize, position, how);
+}
+
+void shareFontSize(Node* owner, const std::vector<MultiLangLabelTTF*>& labels) {
+    std::vector<std::pair<RefPtr<MultiLangLabelTTF>, float>> ownSizes;
+    for (MultiLangLabelTTF* label : labels) {
+        if (label) ownSizes.emplace_back(label, label->getFontSize());
+    }
+    const auto fit = [ownSizes] {
+        float shared = std::numeric_limits<float>::max();
+        for (const auto& [label, size] : ownSizes) {
+            // In the language now chosen, whichever of the observers of its change has run first.
+            label->updateView(label->getLocalStringKey());
+            label->setFontSize(size);
+            shared = std::min(shared, label->getShownFontSize());
+        }
+        for (const auto& [label, size] : ownSizes) label->setFontSize(std::min(size, shared));
+    };
+    fit();
+    if (owner) owner->observe(notice::kNotifyLanguage, fit);
 }
 
 MultiLangLabelTTF* addCaption(Node* button, std::string_view key, float fontSize, const Lettering& how) {

@@ -2,6 +2,8 @@
 // languages run half as long again.
 #pragma once
 
+#include <vector>
+
 #include "app/MultiLangLabelTTF.h"
 #include "app/MySelfLabelTTF.h"
 #include "gui/Place.h"
@@ -41,6 +43,11 @@ MultiLangLabelTTF* addLabel(Node* parent, std::string_view key, float fontSize, 
                             const Lettering& how = {});
 /// A finished text: a number, a name, a filled pattern.
 MySelfLabelTTF* addText(Node* parent, std::string_view text, float fontSize, Vec2 position, const Lettering& how = {});
+
+/// Gives a row of labels one font size, the largest at which each still fits its maximum width, so that a long word
+/// in one language shrinks the row rather than itself alone; and again whenever the language changes, for as long as
+/// `owner` lives. Null labels are skipped.
+void shareFontSize(Node* owner, const std::vector<MultiLangLabelTTF*>& labels);
 
 // The same two, centred on a button or a badge and shrunk to fit on it.
 MultiLangLabelTTF* addCaption(Node* button, std::string_view key, float fontSize, const Lettering& how = {});

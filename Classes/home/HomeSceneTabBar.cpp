@@ -55,15 +55,17 @@ void HomeScene::addTabButtons() {
     const Size window = winSize();
     const auto press = [this](Node* button) { onGameBtn(button); };
 
+    std::vector<MultiLangLabelTTF*> titles;
     for (const TabButton& tab : kTabButtons) {
         Node* button = addButton(mButtons, kTabPicture, {}, press,
                                  {.effect = EClickEffect::None, .name = tab.name, .opacity = 0, .z = 10});
         button->setPosition(window.width / 2 + tab.column * button->getWidth(), kTabY);
         addSprite(button, tab.icon, button->at(0, 0.5f) - Vec2(45, 0),
                   {.anchor = anchor::kLeft, .name = kIconName, .z = 1});
-        addLabel(button, tab.titleKey, 30, button->at(tab.titleX, 0.45f) + Vec2(15, 0),
-                 {.maxWidth = 110, .name = "Title", .z = 2});
+        titles.push_back(addLabel(button, tab.titleKey, 30, button->at(tab.titleX, 0.45f) + Vec2(15, 0),
+                                  {.maxWidth = 110, .name = "Title", .z = 2}));
     }
+    shareFontSize(mButtons, titles);
     auto* checkpoint = mButtons->getChildByName<MySprite>(homeButton::kCheckpoint);
     checkpoint->setCallback([this] { onClickCheckpointBtn(); });
     // Behind the other buttons too.

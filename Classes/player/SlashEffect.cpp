@@ -14,7 +14,6 @@ Sprite* createSlashOnNode(Node* node, const Slash& slash) {
     stencil->setPosition(node->center());
     ClippingNode* clip = ClippingNode::create(stencil);
     clip->setAlphaThreshold(0.05f);
-    clip->setAmbient(true);
     node->addChild(clip, 0, nodeName::kSlashNode);
 
     const Vec2 start = node->at(0, 0.5f);

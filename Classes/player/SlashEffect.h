@@ -18,6 +18,7 @@ struct Slash {
     bool fitHeight = true;
 };
 
-/// Adds the sweep, ambient decoration (scene/Node.h), as the child "SlashNode" and returns its light; null when the
-/// node or a picture is missing.
+/// Adds the sweep as the child "SlashNode" and returns its light; null when the node or a picture is missing. The light
+/// crosses the node in a few frames, so it is motion, drawn at every frame while it crosses, and not ambient
+/// decoration (scene/Node.h); between two sweeps it changes nothing.
 Sprite* createSlashOnNode(Node* node, const Slash& slash);

@@ -104,7 +104,8 @@ void SlotMachines::showItemWin(int item) {
     if (item == kGun) postNotification(notice::kOnGunUnLock);
     if (item != kSong) return;
     for (const float x : {0.172f, 0.826f}) {
-        addSprite(banner, "SlotMachines/yin_4.png", banner->at(x, 0.51f), {.z = 10})->runAction(ambient(spin(1.5f)));
+        // A record that turns once in 1.5 s moves its rim 160 a second: motion, drawn at every frame.
+        addSprite(banner, "SlotMachines/yin_4.png", banner->at(x, 0.51f), {.z = 10})->runAction(spin(1.5f));
     }
 }
 

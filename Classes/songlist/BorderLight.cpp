@@ -40,8 +40,9 @@ Node* createRotating(Node* node, std::string_view stencilImage, std::string_view
         auto* light =
             addSprite(clipper, lightImage, edge.corner, {.anchor = anchor::kBottomRight, .rotation = edge.rotation});
         const float run = edge.length + light->getWidth();
+        // Too fast for ambient decoration: it is drawn at every frame.
         const ActionPtr lap =
-            ambient(loop(place(edge.corner), moveBy(run / speed, edge.direction * run), delay(period - run / speed)));
+            loop(place(edge.corner), moveBy(run / speed, edge.direction * run), delay(period - run / speed));
         light->scheduleOnce("mSlash", startDelay + edges[turn++ % 4].distance / speed,
                             [light, lap] { light->runAction(lap); });
     }

@@ -6,6 +6,7 @@
 #include "anim/ArmatureFile.h"
 #include "anim/FileCache.h"
 #include "core/Translation.h"
+#include "render/DrawList.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 
@@ -25,6 +26,11 @@ Node* makeLook(const ArmaturePart& part) {
     look->setColor(part.color);
     return look;
 }
+
+/// A part that travels faster than this, in the file's units a second, is in motion even in a movement that loops: one
+/// unit an update, six between two frames of slow decoration.
+constexpr float kFastSpeed = 60;
+constexpr float kUpdateSeconds = 1.0f / 60;
 
 Affine transformOf(const Pose& pose) {
     const float cosine = std::cos(toRadians(pose.rotation));
@@ -77,10 +83,22 @@ void Armature::onEnter() {
     if (mPlaying) scheduleUpdate();
 }
 
+bool Armature::isTravelling(std::size_t part) const {
+    if (!mMovement || !mLooping) return false;
+    const Track& track = mMovement->tracks[part];
+    Pose now = mFile->parts[part].rest;
+    Pose before = now;
+    track.apply(mTime, now);
+    track.apply(mTime < kUpdateSeconds ? mTime : mTime - kUpdateSeconds, before);
+    return std::hypot(now.x - before.x, now.y - before.y) > kFastSpeed * kUpdateSeconds;
+}
+
 void Armature::update(float seconds) {
     if (!mPlaying) return;
-    // A movement that loops is ambient decoration (Node.h); one that ends is not.
-    if (!mLooping) noteChange();
+    // A movement that loops is ambient decoration (Node.h), but for a part that travels fast; one that ends is not.
+    bool travels = !mLooping;
+    for (std::size_t part = 0; part < mBones.size() && !travels; ++part) travels = isTravelling(part);
+    if (travels) noteChange();
     mTime += seconds;
     if (mTime < mMovement->duration) return;
     if (mLooping) {
@@ -95,6 +113,7 @@ void Armature::update(float seconds) {
 
 void Armature::draw(DrawList& list, const Affine& world) {
     const Bone root{.world = world, .opacity = static_cast<float>(getOpacity())};
+    const bool outerAmbient = list.isAmbient();
     for (std::size_t index = 0; index < mBones.size(); ++index) {
         const ArmaturePart& part = mFile->parts[index];
         Pose pose = part.rest;
@@ -106,8 +125,10 @@ void Armature::draw(DrawList& list, const Affine& world) {
         bone.opacity = parent.opacity * std::clamp(pose.alpha, 0.0f, 1.0f);
         if (!bone.look) continue;
         bone.look->setOpacity(static_cast<int>(bone.opacity) * part.color.a / 255);
+        list.setAmbient(outerAmbient || (mLooping && !isTravelling(index)));
         bone.look->visit(list, bone.world);
     }
+    list.setAmbient(outerAmbient);
 }
 
 std::string_view Armature::getPicturePath() const {

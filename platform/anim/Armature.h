@@ -41,6 +41,9 @@ public:
     std::string_view getPicturePath() const override;
 
 private:
+    /// Whether the part moves fast at this point of a movement that loops.
+    bool isTravelling(std::size_t part) const;
+
     struct Bone {
         /// Not a child: the armature draws it, and works out the pose only then.
         RefPtr<Node> look;

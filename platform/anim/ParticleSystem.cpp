@@ -4,6 +4,7 @@
 
 #include "anim/Emitter.h"
 #include "anim/FileCache.h"
+#include "render/DrawList.h"
 
 namespace {
 
@@ -74,7 +75,10 @@ void ParticleSystem::leaveTrailsBehind() {
 }
 
 void ParticleSystem::draw(DrawList& list, const Affine& world) {
+    const bool outerAmbient = list.isAmbient();
+    list.setAmbient(outerAmbient || emitsForever());
     for (const Emitter& emitter : mEmitters) emitter.draw(list, world, getOpacity());
+    list.setAmbient(outerAmbient);
 }
 
 std::string_view ParticleSystem::getPicturePath() const {

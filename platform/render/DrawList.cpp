@@ -63,6 +63,7 @@ void DrawList::reset(Size view, float pixelsPerUnit) {
     mLevels.clear();
     mBatches.clear();
     mVertexCount = 0;
+    mAmbient = false;
 }
 
 bool DrawList::isInView(const Affine& world, const Rect& area) const {
@@ -76,8 +77,9 @@ bool DrawList::isInvisible(const Paint& paint) const {
 DrawList::Vertex* DrawList::append(const Paint& paint, int count, bool shrunk) {
     Batch* batch = mBatches.empty() ? nullptr : &mBatches.back();
     if (!batch || batch->texture.get() != paint.texture || batch->grey != paint.grey || batch->clip != mClip ||
-        batch->coversView) {
+        batch->coversView || batch->ambient != mAmbient) {
         batch = &mBatches.emplace_back(Batch{paint.texture, mClip, static_cast<int>(mVertexCount), 0, paint.grey});
+        batch->ambient = mAmbient;
     }
     batch->vertexCount += count;
     batch->shrunk |= shrunk;

@@ -57,6 +57,8 @@ public:
         bool solid = true;
         bool coversView = false;
         bool clearsWrittenBit = false;
+        /// Drawn by slow decoration, which a frame may leave to a later one (see changedAreas).
+        bool ambient = false;
 
         bool operator==(const Batch&) const = default;
     };
@@ -93,6 +95,24 @@ public:
     std::span<const Vertex> getVertices() const { return {mVertices.data(), mVertexCount}; }
     /// Shows the same picture: a texture never changes its pixels, so the same textures, triangles and clips do.
     bool showsSameAs(const DrawList& other) const;
+    /// What is added while this is set is slow decoration. Each node sets it for what it draws and holds. A list that
+    /// does not tell decoration apart, as a frame drawn whole does not need to, keeps its batches whole.
+    void setAmbient(bool ambient) { mAmbient = ambient && mTellsDecoration; }
+    bool isAmbient() const { return mAmbient; }
+    void tellDecorationApart(bool tells) { mTellsDecoration = tells; }
+
+    /// Where its picture may differ from that of `shown`, in the view's units: a few rectangles that hold every quad
+    /// that one of the two has and the other has not, or has elsewhere, or in another colour or clip. None when both
+    /// show the same; the whole view when their views differ.
+    struct Changes {
+        std::vector<Rect> areas;
+        /// Where only slow decoration changed, which may wait for the next frame of decoration.
+        std::vector<Rect> ambientAreas;
+    };
+    Changes changedAreas(const DrawList& shown) const;
+    /// Joins areas that lie nearer each other than `nearness`, then those whose join grows least, until only `most`
+    /// are left.
+    static std::vector<Rect> gathered(std::vector<Rect> areas, float nearness = 24, std::size_t most = 8);
 
 private:
     struct Level {
@@ -111,4 +131,6 @@ private:
     std::vector<Batch> mBatches;
     std::vector<Vertex> mVertices;
     std::size_t mVertexCount = 0;
+    bool mAmbient = false;
+    bool mTellsDecoration = true;
 };

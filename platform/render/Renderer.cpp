@@ -106,6 +106,16 @@ int toPixel(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+/// Whether a quad may touch `area`.
+bool reaches(std::span<const DrawList::Vertex> corners, const Rect& area) {
+    Vec2 low = corners.front().position, high = low;
+    for (const DrawList::Vertex& corner : corners) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return high.x >= area.minX() && low.x <= area.maxX() && high.y >= area.minY() && low.y <= area.maxY();
+}
+
 /// A picture with a stencil buffer, drawn into for as long as this lives.
 class Framebuffer {
 public:
@@ -162,10 +172,18 @@ Renderer::~Renderer() {
 void Renderer::applyClip(const DrawList::Clip& clip, Size view, const Rect& viewport) {
     const auto column = [&](float x) { return toPixel(viewport.minX() + x * viewport.size.width / view.width); };
     const auto row = [&](float y) { return toPixel(viewport.minY() + y * viewport.size.height / view.height); };
-    const int left = column(clip.bounds.minX());
-    const int bottom = row(clip.bounds.minY());
-    setEnabled(GL_SCISSOR_TEST, clip.bounds != Rect({}, view));
-    glScissor(left, bottom, column(clip.bounds.maxX()) - left, row(clip.bounds.maxY()) - bottom);
+    int left = column(clip.bounds.minX());
+    int bottom = row(clip.bounds.minY());
+    int right = column(clip.bounds.maxX());
+    int top = row(clip.bounds.maxY());
+    if (mRedrawnArea) {
+        left = std::max(left, mRedrawnPixels[0]);
+        bottom = std::max(bottom, mRedrawnPixels[1]);
+        right = std::min(right, mRedrawnPixels[2]);
+        top = std::min(top, mRedrawnPixels[3]);
+    }
+    setEnabled(GL_SCISSOR_TEST, mRedrawnArea || clip.bounds != Rect({}, view));
+    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
 
     const bool marks = clip.writtenBit != 0;
     setEnabled(GL_STENCIL_TEST, marks || clip.testedBits != 0);
@@ -211,7 +229,7 @@ void Renderer::draw(const DrawList& list, Size target, const Rect& viewport, Col
     const auto first = covered ? cover.base() - 1 : batches.begin();
     // Mixed before this frame's drawing begins, so that nothing drawn waits for the mix's texture.
     const std::optional<std::size_t> fade = findCrossFade(list, first);
-    if (fade) mixCrossFade(first[*fade], first[*fade + 1], list);
+    if (fade && !std::exchange(mHasMixed, mRedrawnArea.has_value())) mixCrossFade(first[*fade], first[*fade + 1], list);
 
     DrawList::Clip clip{.bounds = Rect({}, list.getView())};
     applyClip(clip, list.getView(), viewport);
@@ -254,14 +272,65 @@ std::vector<Renderer::Range> Renderer::layOut(const DrawList& list,
         const Coverage* coverage = batch->texture && batch->clip.writtenBit == 0 && !batch->shrunk
                                        ? &upload(*batch->texture).coverage
                                        : nullptr;
-        if (!coverage || coverage->isWhole() || own.size() % 6 != 0) {
+        const bool splits = coverage && !coverage->isWhole();
+        if (own.size() % 6 != 0 || (!splits && !mRedrawnArea)) {
             mVertices.insert(mVertices.end(), own.begin(), own.end());
-        } else {
-            for (std::size_t quad = 0; quad < own.size(); quad += 6) coverage->split(own.subspan(quad, 6), mVertices);
+            ranges.push_back({start, static_cast<int>(mVertices.size()) - start});
+            continue;
+        }
+        for (std::size_t quad = 0; quad < own.size(); quad += 6) {
+            const std::span corners = own.subspan(quad, 6);
+            if (mRedrawnArea && !reaches(corners, *mRedrawnArea)) continue;
+            if (splits) {
+                coverage->split(corners, mVertices);
+            } else {
+                mVertices.insert(mVertices.end(), corners.begin(), corners.end());
+            }
         }
         ranges.push_back({start, static_cast<int>(mVertices.size()) - start});
     }
     return ranges;
+}
+
+void Renderer::drawAreas(const DrawList& list, Size target, const Rect& viewport, Color background,
+                         const std::vector<Rect>& areas) {
+    const Size view = list.getView();
+    const float across = viewport.size.width / view.width, up = viewport.size.height / view.height;
+    // A pixel more on each side, for the rounding of edges that lie between pixels.
+    const float margin = 2 / std::min(across, up);
+    for (const Rect& area : areas) {
+        mRedrawnPixels = {static_cast<int>(std::floor(viewport.minX() + area.minX() * across)) - 1,
+                          static_cast<int>(std::floor(viewport.minY() + area.minY() * up)) - 1,
+                          static_cast<int>(std::ceil(viewport.minX() + area.maxX() * across)) + 1,
+                          static_cast<int>(std::ceil(viewport.minY() + area.maxY() * up)) + 1};
+        mRedrawnArea = Rect(area.minX() - margin, area.minY() - margin, area.size.width + 2 * margin,
+                            area.size.height + 2 * margin);
+        draw(list, target, viewport, background);
+    }
+    mRedrawnArea.reset();
+    mHasMixed = false;
+}
+
+namespace {
+
+/// Unlike anything that a library leaves in a buffer that it does not keep.
+constexpr std::array<std::uint8_t, 4> kMark{17, 201, 93, 255};
+
+}  // namespace
+
+void Renderer::markPixel(Vec2 point) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(toPixel(point.x), toPixel(point.y), 1, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(kMark[0] / 255.0f, kMark[1] / 255.0f, kMark[2] / 255.0f, kMark[3] / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::findsMarkedPixel(Vec2 point) {
+    std::array<std::uint8_t, 4> pixel{};
+    glReadPixels(toPixel(point.x), toPixel(point.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel == kMark;
 }
 
 void Renderer::finish() {
@@ -311,6 +380,10 @@ void Renderer::bindTexture(const DrawList::Batch& batch) {
 }
 
 Image Renderer::drawToImage(const DrawList& list, Size size, Color background) {
+    return drawToImage(list, size, background, list);
+}
+
+Image Renderer::drawToImage(const DrawList& list, Size size, Color background, const DrawList& earlier) {
     const int width = toPixel(size.width);
     const int height = toPixel(size.height);
     if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide) return {};
@@ -319,7 +392,14 @@ Image Renderer::drawToImage(const DrawList& list, Size size, Color background) {
         Log::error("The graphics driver cannot draw {} x {} pixels off screen", width, height);
         return {};
     }
-    draw(list, {width, height}, {0, 0, width, height}, background);
+    const Rect viewport(0, 0, static_cast<float>(width), static_cast<float>(height));
+    draw(earlier, {width, height}, viewport, background);
+    if (&earlier != &list) {
+        DrawList::Changes changes = list.changedAreas(earlier);
+        std::vector<Rect>& areas = changes.areas;
+        areas.insert(areas.end(), changes.ambientAreas.begin(), changes.ambientAreas.end());
+        drawAreas(list, {width, height}, viewport, background, DrawList::gathered(std::move(areas)));
+    }
     Image image(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     turnUpsideDown(image);

@@ -24,10 +24,21 @@ public:
 
     /// Draws into `viewport` (pixels, from the bottom left) of a framebuffer of the size `target`.
     void draw(const DrawList& list, Size target, const Rect& viewport, Color background);
+    /// Draws only within `areas` (in the list's view) and leaves the rest of the framebuffer as it is, for a frame that
+    /// changes a little of the screen: a software rasteriser then works only where they lie, and looks at no quad that
+    /// lies outside them.
+    void drawAreas(const DrawList& list, Size target, const Rect& viewport, Color background,
+                   const std::vector<Rect>& areas);
+    /// Whether what was drawn before the last swap is still there after it, which drawAreas() needs and which not
+    /// every library gives: a pixel marked at that point (in pixels) before a swap is found after it.
+    void markPixel(Vec2 point);
+    bool findsMarkedPixel(Vec2 point);
     /// Waits until all that was drawn is in the framebuffer, for measurements.
     void finish();
     /// Empty when there can be no framebuffer of that size.
     Image drawToImage(const DrawList& list, Size size, Color background);
+    /// The same, drawn as a window that keeps its picture draws it: `earlier` whole, then `list` where it differs.
+    Image drawToImage(const DrawList& list, Size size, Color background, const DrawList& earlier);
 
     UploadedTexture& upload(Texture& texture);
     /// Uploads, and makes the smaller versions that drawing it small needs, so that no later frame waits for either.
@@ -69,7 +80,8 @@ private:
         bool isOpaqueMix = false;
     };
 
-    static void applyClip(const DrawList::Clip& clip, Size view, const Rect& viewport);
+    /// Within the area that drawAreas() draws, while it draws one.
+    void applyClip(const DrawList::Clip& clip, Size view, const Rect& viewport);
     bool isOpaque(const DrawList::Batch& batch);
     /// Where the batches from `first` on hold a cross-fade that fills the view, the index of its lower batch.
     std::optional<std::size_t> findCrossFade(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
@@ -106,6 +118,11 @@ private:
     std::vector<DrawList::Batch> mUnpreparedStates;
     bool mHasListedStates = false;
     bool mCanMipmap = false;
+    /// The area that drawAreas() is drawing: in the list's view, and in pixels (left, bottom, right and top).
+    std::optional<Rect> mRedrawnArea;
+    std::array<int, 4> mRedrawnPixels{};
+    /// A cross-fade is mixed once a frame, however many areas of it are drawn.
+    bool mHasMixed = false;
     /// Tells textures that outlive the context not to touch it.
     std::shared_ptr<char> mLife = std::make_shared<char>();
 };

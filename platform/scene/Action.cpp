@@ -36,8 +36,8 @@ void ActionRun::update(float seconds) {
     constexpr double kTolerance = 1e-6;
     const RefPtr<Node> node = mNode;
     const ActionPtr action = mAction;
-    // A call inside changes decoration too; what it sets going runs later, as an action or a timer of its own.
-    const Node::AmbientScope scope(action->isAmbient());
+    // What an ambient action changes of its node is decoration, and so is what a call inside it changes there.
+    const Node::AmbientScope scope(action->isAmbient() ? node.get() : nullptr);
     if (!std::exchange(mStarted, true)) action->start(*this);
     mTime += seconds;
     if (mTime + kTolerance < action->getDuration()) {

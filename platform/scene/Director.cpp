@@ -56,6 +56,8 @@ void Director::endFrame() {
         dropRunningScene();
         mRunningScene = next;
         next->enterStage();
+        // A scene built before it entered has told nobody of its looks.
+        noteChange();
     }
     Ref::drainPool();
 }

@@ -6,8 +6,8 @@
 //  - A frame whose carried time rounds to no update still runs the frame task, so that what moves by the song moves
 //    on every frame that is shown.
 //  - In play every frame is drawn, and out of play every frame in which the screen has changed beyond its ambient
-//    decoration (Node.h): a list's inertia, actions, reels, counters, a dialog opening or closing. Only a screen whose
-//    sole motion is ambient may be drawn less often, and only where a frame is dear.
+//    decoration (Node.h): a list's inertia, actions, reels, counters, a dialog opening or closing, a scene replaced.
+//    Only a screen whose sole motion is ambient may be drawn less often, and only where a frame is dear.
 #pragma once
 
 #include "core/Callback.h"

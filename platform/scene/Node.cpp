@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/DrawList.h"
 #include "scene/Director.h"
 
 Node::~Node() {
@@ -134,18 +135,37 @@ bool Node::isAmbient() const {
 
 void Node::noteChange() const {
     Director& director = Director::get();
-    if (mOnStage && !director.hasChanged() && sAmbientScopes == 0 && !isAmbient()) director.noteChange();
+    if (!mOnStage || director.hasChanged()) return;
+    for (const Node* node = this; node; node = node->mParent) {
+        if (node->mAmbient || node == sAmbientRoot) return;
+    }
+    director.noteChange();
 }
 
 bool Node::isShown() const {
     return mVisible && (!mParent || mParent->isShown());
 }
 
+bool Node::isDecorationHere() const {
+    return mAmbient || std::ranges::any_of(mActions, [](const auto& run) { return run->mAction->isAmbient(); });
+}
+
 void Node::visit(DrawList& list, const Affine& parentWorld) {
     if (!mVisible) return;
+    const bool outerAmbient = list.isAmbient();
+    // A node that an action of its own moves is drawn as motion, even within decoration: a light that sweeps over a
+    // button that breathes.
+    const bool moves =
+        std::ranges::any_of(mActions, [](const auto& run) { return !run->mStopped && !run->mAction->isAmbient(); });
+    if (moves) {
+        list.setAmbient(false);
+    } else if (!outerAmbient && isDecorationHere()) {
+        list.setAmbient(true);
+    }
     const Affine world = parentWorld * getTransform();
     auto child = mChildren.begin();
     for (; child != mChildren.end() && (*child)->mZOrder < 0; ++child) (*child)->visit(list, world);
     draw(list, world);
     for (; child != mChildren.end(); ++child) (*child)->visit(list, world);
+    list.setAmbient(outerAmbient);
 }

@@ -4,12 +4,14 @@
 //  - Negative z draws behind the parent, equal z in order of arrival. Names repeat: lookup gives the first child.
 //  - Visibility and transform cascade; opacity and tint do not.
 //  - A node on stage that moves, changes its look or its children tells the director that the screen has changed
-//    (Director::hasChanged), unless it lies in ambient decoration or an ambient action changed it.
+//    (Director::hasChanged), unless it lies in ambient decoration or under the node of an ambient action that changed
+//    it.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Actor.h"
@@ -134,19 +136,23 @@ public:
     void setAmbient(bool ambient) { mAmbient = ambient; }
     /// Whether the node or an ancestor is ambient.
     bool isAmbient() const;
+    /// Whether the node is ambient or runs an ambient action: what it draws and holds is drawn as slow decoration,
+    /// which a frame may leave to a later one (DrawList::changedAreas).
+    bool isDecorationHere() const;
     /// Tells the director that what the node draws has changed, unless it is ambient or off stage. The node's own
     /// setters do it; a node that draws from state of its own calls it when that state changes.
     void noteChange() const;
-    /// What changes while one lasts is ambient decoration.
+    /// While one lasts, what changes in `decoration` and under it is ambient: what runs then (an ambient action's
+    /// call, a looping transition) may change any other node, and that is drawn at once. Null marks nothing.
     class AmbientScope {
     public:
-        explicit AmbientScope(bool isAmbient = true) : mCounts(isAmbient) { sAmbientScopes += mCounts; }
-        ~AmbientScope() { sAmbientScopes -= mCounts; }
+        explicit AmbientScope(const Node* decoration) : mOuter(std::exchange(sAmbientRoot, decoration)) {}
+        ~AmbientScope() { sAmbientRoot = mOuter; }
         AmbientScope(const AmbientScope&) = delete;
         AmbientScope& operator=(const AmbientScope&) = delete;
 
     private:
-        int mCounts;
+        const Node* mOuter;
     };
 
     // Actions (see Actions.h).
@@ -184,7 +190,7 @@ private:
     friend class Input;
     friend class InputListener;
 
-    static inline int sAmbientScopes = 0;
+    static inline const Node* sAmbientRoot = nullptr;
 
     void setLook(Color color) {
         if (color != mColor) noteChange();

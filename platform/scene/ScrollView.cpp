@@ -61,6 +61,8 @@ bool ScrollView::isClippedAt(const Node& node, Vec2 worldPoint) {
 }
 
 void ScrollView::setViewSize(Size size) {
+    // The window clips what the view shows, whether or not the content moves.
+    if (size != mViewSize) noteChange();
     mViewSize = size;
     jumpTo(getContentOffset());
 }

@@ -44,7 +44,7 @@ void Transition::advance(float seconds) {
 
 void Transition::showPose() {
     // A transition that loops is the component's ambient decoration (scene/Node.h).
-    const Node::AmbientScope scope(mLooping);
+    const Node::AmbientScope scope(mLooping ? mOwner.get() : nullptr);
     for (const auto& [target, track] : mTracks) {
         if (!target) continue;
         Pose pose = target->getPose();

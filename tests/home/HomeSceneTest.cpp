@@ -1,4 +1,6 @@
 #include "HomeTest.h"
+#include "app/Language.h"
+#include "app/MultiLanguageManager.h"
 #include "app/Payloads.h"
 #include "core/Clock.h"
 #include "gui/Scenery.h"
@@ -6,6 +8,7 @@
 #include "myad/JavaClasses.h"
 #include "network/WrenloftClientLibrary.h"
 #include "rewards/BadgeShow.h"
+#include "scene/Label.h"
 #include "songs/GunModel.h"
 #include "songs/SongManager.h"
 
@@ -146,6 +149,28 @@ TEST_F(Home, TheHomeTabsSceneryStandsOnTheBottomEdge) {
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->getOpacity(), 255);
     EXPECT_EQ(strip->getWorldBounds().minY(), 0);
+}
+
+TEST_F(Home, TheTabTitlesShareOneSizeTheLargestAtWhichTheyAllFit) {
+    openHome();
+    for (const int language : {language::kFrench, language::kSpanish, language::kRussian, language::kEnglish}) {
+        MultiLanguageManager::getInstance()->changeLanguage(language);
+        std::vector<float> sizes;
+        float widest = 0;
+        for (const char* tab : {homeButton::kSong, homeButton::kShop, homeButton::kCheckpoint}) {
+            const auto* title = Finder::find(tab)->getChildByName<Label>("Title");
+            ASSERT_TRUE(title) << tab;
+            sizes.push_back(title->getShownFontSize());
+            widest = std::max(widest, title->getWidth());
+        }
+        EXPECT_THAT(sizes, testing::Each(sizes.front())) << language;
+        EXPECT_LE(widest, 110) << language;
+        // Either the size they were given, or the widest fills its room.
+        if (sizes.front() < 30) {
+            EXPECT_GT(widest, 104) << language;
+        }
+    }
+    EXPECT_EQ(Finder::find(homeButton::kSong)->getChildByName<Label>("Title")->getShownFontSize(), 30);
 }
 
 TEST_F(Home, AnAccountPanelSharesTheRootWithTheLevelPath) {

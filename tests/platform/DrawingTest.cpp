@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 
 #include "platform/Canvas.h"
 #include "render/DrawList.h"
@@ -169,6 +170,57 @@ TEST_F(Drawing, ClipsNestAndEndWithTheirNode) {
 
     shaped->setAlphaThreshold(1);
     EXPECT_TRUE(shows({{{60, 60}, kRed}}));
+}
+
+// A window that keeps its picture draws a frame only where its list differs from the last one's; the picture must
+// come out as the whole frame drawn anew, whatever changed, inside shaped clips too.
+TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedShowsWhatTheWholeFrameShows) {
+    const std::string disc = writeFile("dotted.png", png({".r.", "rgr", ".r."}, 6));
+    const std::string square = writeFile("blue-square.png", png({"b"}, 12));
+    put(ColorLayer::create({40, 10, 80}));
+    Sprite* stencil = Sprite::create(writeFile("corner-stencil.png", png({"w.", "ww"}, 30)));
+    stencil->setAnchorPoint({});
+    ClippingNode* shaped = put(ClippingNode::create(stencil), {20, 20});
+    shaped->setAlphaThreshold(0);
+    Sprite* clipped = put(Sprite::create(disc), {5, 5}, shaped);
+    Sprite* glow = put(Sprite::create(disc), {60, 60});
+    glow->setBlend(Blend::Add);
+    Node* decoration = put(Node::create(), {}, nullptr);
+    decoration->setAmbient(true);
+    Sprite* drifting = put(Sprite::create(square), {70, 10}, decoration);
+    Sprite* spare = Sprite::create(square);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a move", [&] { glow->setPosition(64, 52); }},
+        {"a move in a shape", [&] { clipped->setPosition(30, 38); }},
+        {"the shape moved", [&] { stencil->setPosition(8, -6); }},
+        {"a fade", [&] { glow->setOpacity(90); }},
+        {"decoration", [&] { drifting->setPosition(72, 14); }},
+        {"a picture come",
+         [&] {
+             put(spare, {2, 80});
+         }},
+        {"a picture gone", [&] { spare->removeFromParent(); }},
+        {"a turn", [&] { clipped->setRotation(30); }},
+        {"a picture changed", [&] { glow->setPicture(square); }},
+        {"gone and come at once",
+         [&] {
+             drifting->setVisible(false);
+             put(Sprite::create(disc), {40, 2});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        DrawList before({100, 100});
+        Director::get().collect(before);
+        change();
+        DrawList after({100, 100});
+        Director::get().collect(after);
+        EXPECT_FALSE(after.changedAreas(before).areas.empty() && after.changedAreas(before).ambientAreas.empty())
+            << what;
+        const Image whole = renderer().drawToImage(after, {100, 100}, kBlack);
+        const Image inParts = renderer().drawToImage(after, {100, 100}, kBlack, before);
+        EXPECT_TRUE(whole.pixels == inParts.pixels) << what;
+    }
 }
 
 TEST_F(Drawing, AClipDoesNotInheritTheShapeOfAnEarlierOne) {

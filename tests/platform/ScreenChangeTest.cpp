@@ -113,7 +113,7 @@ TEST_F(ScreenChanges, AmbientDecorationMovesWithoutChangingTheScreen) {
           "<plist><dict><key>picture</key><string>dot.png</string>"
           "<key>burst</key><string>5</string><key>life</key><string>0.5</string></dict></plist>");
     write("arm.ExportJson", R"({"parts": [{"name": "hand", "picture": "dot.png"}], "movements": {
-        "idle": {"duration": 1, "loop": true, "tracks": {"hand": {"y": "0:0 1:60"}}},
+        "idle": {"duration": 1, "loop": true, "tracks": {"hand": {"y": "0:0 1:30"}}},
         "wave": {"duration": 1, "tracks": {"hand": {"y": "0:0 1:60"}}}}})");
 
     dot()->runAction(ambient(loop(scaleTo(0.3f, 1.2f), scaleTo(0.3f, 1))));
@@ -136,6 +136,75 @@ TEST_F(ScreenChanges, AmbientDecorationMovesWithoutChangingTheScreen) {
     EXPECT_GE(changedFrames(50), 49);
     run(1);
     EXPECT_EQ(changedFrames(30), 0);
+}
+
+TEST_F(ScreenChanges, APartOfALoopingArmatureThatTravelsFastChangesTheScreenWhileItTravels) {
+    write("fall.ExportJson",
+          R"({"parts": [{"name": "tile", "picture": "dot.png"}, {"name": "sky", "picture": "dot.png"}],
+        "movements": {"fall": {"duration": 1, "loop": true, "tracks": {
+            "tile": {"y": "0:200 0.5:0 1:0"}, "sky": {"y": "0:0 0.5:20 1:0"}}}}})");
+    ASSERT_TRUE(Armature::spawn("fall.ExportJson", "fall", scene, {300, 600}));
+    changedFrames(1);
+    // It falls 400 a second for half of each second, then rests, while the sky drifts 40 a second.
+    for (int lap = 0; lap < 2; ++lap) {
+        EXPECT_GE(changedFrames(29), 28) << lap;
+        changedFrames(1);
+        EXPECT_EQ(changedFrames(29), 0) << lap;
+        changedFrames(1);
+    }
+}
+
+TEST_F(ScreenChanges, ASceneThatATimerPutsInPlaceOfAnotherChangesTheScreen) {
+    dot();
+    changedFrames(1);
+    // Built whole before it enters, as a scene may be, so that nothing of it tells of itself on stage.
+    const RefPtr<Scene> next = Scene::create();
+    next->addChild(Sprite::create("dot.png"));
+    scene->scheduleOnce("next", 0.5f, [next] { Director::get().replaceScene(next); });
+    int changed = 0;
+    for (int frame = 0; frame < 40 && runningScene() != next; ++frame) changed += changedFrames(1);
+    ASSERT_EQ(runningScene(), next.get());
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(changedFrames(30), 0);
+}
+
+TEST_F(ScreenChanges, AnAmbientActionMarksOnlyItsOwnNodeAndWhatLiesUnderIt) {
+    Node* decoration = dot();
+    Node* held = dot(decoration);
+    Label* counter = Label::create("0", 20);
+    scene->addChild(counter);
+    const std::vector<std::pair<const char*, std::function<void(int)>>> calls = {
+        {"its own node", [decoration](int count) { decoration->setPositionX(static_cast<float>(count)); }},
+        {"a node that it holds", [held](int count) { held->setRotation(static_cast<float>(count)); }},
+        {"a child that it adds", [decoration](int) { decoration->addChild(Node::create()); }},
+        {"another node", [counter](int count) { counter->setString(std::to_string(count)); }},
+    };
+    for (const auto& [what, change] : calls) {
+        decoration->runAction(ambient(loop(delay(0.1f), call([change, count = 0]() mutable { change(++count); }))));
+        changedFrames(1);
+        // A call every six frames.
+        const int changed = changedFrames(40);
+        if (what == calls.back().first) {
+            EXPECT_GE(changed, 6) << what;
+        } else {
+            EXPECT_EQ(changed, 0) << what;
+        }
+        decoration->stopAllActions();
+    }
+}
+
+TEST_F(ScreenChanges, AScrollViewThatShowsMoreOrLessOfItsContentChangesTheScreen) {
+    auto* view = ScrollView::create({400, 300});
+    view->setContentSize({400, 1000});
+    dot(view->getContainer())->setPosition(200, 900);
+    scene->addChild(view);
+    changedFrames(1);
+
+    view->setViewSize({400, 300});
+    EXPECT_FALSE(Director::get().hasChanged());
+    // The content stays where it was: only the window grows.
+    view->setViewSize({400, 600});
+    EXPECT_TRUE(Director::get().hasChanged());
 }
 
 }  // namespace
