@@ -131,9 +131,17 @@ Window::Window(Runtime& runtime) : mRuntime(runtime) {
     setIcon();
     Audio::open();
     if (!Audio::getDriverName().empty()) fmt::print("tonvale: sound through {}\n", Audio::getDriverName());
+    // The frame last shown holds the pictures of a scene that has gone, and the next one loads its own beside them.
+    Director::get().setScreenGone([this] {
+        mShownList.reset(winSize());
+        mDrawList.reset(winSize());
+        mMustDraw = true;
+    });
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    Director::get().setScreenGone(nullptr);
+}
 
 void Window::setIcon() {
     Image icon = Image::decode(Files::read(kIconPath, Files::kPictureLimit).value_or(""));
@@ -201,6 +209,8 @@ std::optional<Window::Time> Window::draw() {
     const Time shown = std::chrono::steady_clock::now();
     if (mPresentObserver) mPresentObserver(mDrawList, shown);
     std::swap(mDrawList, mShownList);
+    // The frame before holds nothing any more: what only it showed may go.
+    mDrawList.reset(winSize());
     mShownSize = size;
     return shown;
 }
