@@ -209,8 +209,6 @@ std::optional<Window::Time> Window::draw() {
     const Time shown = std::chrono::steady_clock::now();
     if (mPresentObserver) mPresentObserver(mDrawList, shown);
     std::swap(mDrawList, mShownList);
-    // The frame before holds nothing any more: what only it showed may go.
-    mDrawList.reset(winSize());
     mShownSize = size;
     return shown;
 }
