@@ -12,8 +12,8 @@ namespace {
 
 /// One area for the main thread, which makes nearly every allocation, and one that the other threads share.
 constexpr int kAreas = 2;
-/// From a small picture's size up, and above the rasteriser's blocks for binning a frame (64 KB), which come and go
-/// every frame and would each cost a mapping.
+/// From a small picture's size up: below it lie the blocks that a frame takes and frees, which would each cost a
+/// mapping.
 constexpr int kMappedFromBytes = 256 << 10;
 
 bool isAsked = false;
