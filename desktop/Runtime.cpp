@@ -6,6 +6,7 @@
 #include "io/Audio.h"
 #include "io/Files.h"
 #include "io/Http.h"
+#include "io/Memory.h"
 #include "io/OwnFiles.h"
 #include "io/Store.h"
 #include "java/JavaPart.h"
@@ -13,6 +14,8 @@
 #include "services/LocalServices.h"
 
 Runtime::Runtime(Settings settings) : mSettings(std::move(settings)) {
+    // Before the window's and the sound's threads start.
+    Memory::configure();
     // Whatever the game writes holds the player's data, down to the files that the libraries make for it.
     umask(077);
     Files::setRoots(mSettings.assetDir.empty() ? Files::getAssetPath() : mSettings.assetDir, mSettings.dataDir);
@@ -47,6 +50,7 @@ bool Runtime::launch(Size frameSize) {
 void Runtime::runFrame(double seconds) {
     Http::poll();
     Audio::poll();
+    Memory::giveBackIfAsked();
     Director::get().runFrame(seconds);
     Store::commit();
 }

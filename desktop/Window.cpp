@@ -124,9 +124,17 @@ Window::Window(Runtime& runtime) : mRuntime(runtime) {
     setIcon();
     Audio::open();
     if (!Audio::getDriverName().empty()) fmt::print("tonvale: sound through {}\n", Audio::getDriverName());
+    // The frame last shown holds the pictures of a scene that has gone, and the next one loads its own beside them.
+    Director::get().setScreenGone([this] {
+        mShownList.reset(winSize());
+        mDrawList.reset(winSize());
+        mMustDraw = true;
+    });
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    Director::get().setScreenGone(nullptr);
+}
 
 void Window::setIcon() {
     Image icon = Image::decode(Files::read(kIconPath, Files::kPictureLimit).value_or(""));

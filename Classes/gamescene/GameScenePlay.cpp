@@ -90,6 +90,8 @@ void GameScene::gameAgain(Ref* difficultyChange) {
     }
     mTopBarLayer->setShowRewardCoins(false);
     mBlocksLayer->removeFromParent();
+    // The result page and the last field have gone, as with a new scene.
+    Director::get().noteScreenGone();
     addField(true);
 
     if (difficultyChange) {

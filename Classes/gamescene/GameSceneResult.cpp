@@ -30,6 +30,13 @@ void celebrate(Node* page, Vec2 top) {
     addParticles(page, "zhUi/caidai_texture.plist", top + Vec2(0, 50), {.z = 2});
 }
 
+/// A node that is taken off lives to the end of the frame, and a replay loads the next field's pictures in that frame:
+/// the page lets go of its own at once, and its whole screen's worth goes before the field's come.
+void letGoOfPictures(Node& node) {
+    if (auto* sprite = dynamic_cast<Sprite*>(&node)) sprite->setSpriteFrame(nullptr);
+    for (Node* child : node.getChildren()) letGoOfPictures(*child);
+}
+
 }  // namespace
 
 void GameScene::gameOverCallBack() {
@@ -95,7 +102,10 @@ void GameScene::removeResultPage() {
     unschedule(&GameScene::delayScoreReduce);
     unschedule(&GameScene::onScoreReduce);
     removeChildByName(nodeName::kTouchPrompt);
-    removeChildByName(nodeName::kOverPrompt);
+    if (Node* page = getChildByName(nodeName::kOverPrompt)) {
+        removeChild(page);
+        letGoOfPictures(*page);
+    }
     mScorePanel = nullptr;
 }
 

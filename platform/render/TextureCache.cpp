@@ -6,12 +6,15 @@
 #include "core/Log.h"
 #include "io/Files.h"
 #include "render/Surface.h"
+#include "scene/Director.h"
 
 namespace {
 
 struct Entry {
     RefPtr<Texture> texture;
     std::uint64_t lastUse = 0;
+    /// The director's frame in which it was last looked up.
+    long lastFrame = 0;
 };
 
 struct Cache {
@@ -67,7 +70,7 @@ Texture* TextureCache::load(std::string_view path) {
     if (Texture* known = find(path)) return known;
     const RefPtr<Texture> texture = path.empty() ? nullptr : readTexture(std::string(path));
     if (!texture) return nullptr;
-    cache().entries[texture->getPath()] = {texture, ++cache().uses};
+    cache().entries[texture->getPath()] = {texture, ++cache().uses, Director::get().getFrameNumber()};
     cache().bytes += texture->getByteCount();
     trimTo(cache().budget);
     return texture;
@@ -100,22 +103,31 @@ Texture* TextureCache::find(std::string_view path) {
     const auto found = cache().entries.find(path);
     if (found == cache().entries.end()) return nullptr;
     found->second.lastUse = ++cache().uses;
+    found->second.lastFrame = Director::get().getFrameNumber();
     return found->second.texture;
 }
 
 void TextureCache::remove(std::string_view path) {
     const auto found = cache().entries.find(path);
     if (found == cache().entries.end()) return;
-    // Whoever loaded it in this frame may not have taken hold of it yet.
+    // Whoever loaded it in this frame may not have taken hold of it yet. One that nobody has asked for since an earlier
+    // frame goes at once: a new screen that loads its pictures in one frame would otherwise hold the last screen's
+    // until the frame's end, beside its own.
     Texture* texture = found->second.texture;
-    texture->retain();
-    texture->autorelease();
+    if (found->second.lastFrame == Director::get().getFrameNumber()) {
+        texture->retain();
+        texture->autorelease();
+    }
     cache().bytes -= texture->getByteCount();
     cache().entries.erase(found);
 }
 
 void TextureCache::removeUnused() {
     trimTo(0);
+}
+
+void TextureCache::trim() {
+    trimTo(cache().budget);
 }
 
 void TextureCache::setBudget(std::size_t bytes) {

@@ -24,6 +24,9 @@ Texture* find(std::string_view path);
 /// Whoever holds the texture keeps it; the next load reads the file again.
 void remove(std::string_view path);
 void removeUnused();
+/// Lets the unused textures go, the longest unused first, until the cache is within its budget. A load does as much,
+/// but a texture that was still held while the next scene loaded its own waits for the next load.
+void trim();
 
 void setBudget(std::size_t bytes);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Scheduler.h"
+#include "io/Memory.h"
 
 Director& Director::get() {
     static auto* instance = new Director;
@@ -71,6 +72,12 @@ void Director::dropRunningScene() {
     // Stopped actions may hold parts of the scene.
     ActionRun::dropStopped();
     Ref::drainPool();
+    noteScreenGone();
+}
+
+void Director::noteScreenGone() const {
+    if (mScreenGone) mScreenGone();
+    Memory::screenGone();
 }
 
 void Director::collect(DrawList& list) const {

@@ -55,6 +55,13 @@ public:
     double getFrameSeconds() const { return mFrameSeconds; }
     /// Runs in a frame of real time that holds no update, where the updates would have run; null for none.
     void setFrameWithoutUpdate(Callback<> task) { mFrameWithoutUpdate = std::move(task); }
+    /// Runs once a screen has gone, before the next one is made, so that what holds its pictures past it (the frame
+    /// last shown) lets them go before the next screen loads its own; null for none. Then the memory that the screen
+    /// leaves goes back (io/Memory.h).
+    void setScreenGone(Callback<> task) { mScreenGone = std::move(task); }
+    /// A scene's screen has gone once the scene has been taken off stage and destroyed; a scene that replaces all that
+    /// it shows, as a new scene would, tells it here.
+    void noteScreenGone() const;
 
     /// The screen tells how long a frame took from its updates to its picture on the screen.
     void noteShown(double seconds);
@@ -77,6 +84,7 @@ private:
     double mCarriedSeconds = 0;
     double mFrameSeconds = 0;
     Callback<> mFrameWithoutUpdate;
+    Callback<> mScreenGone;
     double mShowingSeconds = 0;
     bool mHasShown = false;
     long mFrameNumber = 0;

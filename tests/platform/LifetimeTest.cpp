@@ -68,6 +68,23 @@ TEST_F(Lifetime, TheOldSceneIsGoneBeforeTheNewOneEntersAsTheRunningScene) {
     EXPECT_TRUE(next->enteredRightly);
 }
 
+TEST_F(Lifetime, WhatHoldsAGoneScenesPicturesLetsGoBeforeTheNextSceneEnters) {
+    const WeakPtr<Scene> old = scene;
+    auto* next = Scene::create();
+    int calls = 0;
+    bool ranBetween = false;
+    Director::get().setScreenGone([&] {
+        ++calls;
+        ranBetween = !old && !next->isOnStage();
+    });
+    Director::get().replaceScene(next);
+    runFrames(2);
+    Director::get().setScreenGone(nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ranBetween);
+    EXPECT_EQ(runningScene(), next);
+}
+
 struct Counting : Node {
     void onEnter() override {
         ++entries;

@@ -1,3 +1,4 @@
+#include "io/Memory.h"
 #include "platform/Canvas.h"
 #include "render/TextureCache.h"
 #include "scene/BitmapLabel.h"
@@ -44,6 +45,44 @@ TEST_F(Pictures, TheCacheDropsTheLongestUnusedWhenOverBudget) {
     EXPECT_EQ(TextureCache::find("held.png"), held.get());
     EXPECT_NE(TextureCache::find("busy.png"), nullptr);
     EXPECT_EQ(TextureCache::find("idle.png"), nullptr);
+}
+
+// A new screen loads its pictures in one frame, and the last screen's must not wait for the frame's end beside them.
+TEST_F(Pictures, ADroppedPictureGoesAtOnceUnlessItWasAskedForInThisFrame) {
+    TextureCache::setBudget(2 * 10 * 10 * 4);
+    const WeakPtr<Texture> earlier = TextureCache::load(writeFile("earlier.png", png({"r"})));
+    runFrames(1);
+    const WeakPtr<Texture> fresh = TextureCache::load(writeFile("fresh.png", png({"r"})));
+    TextureCache::load(writeFile("next.png", png({"r"})));
+    EXPECT_EQ(TextureCache::find("earlier.png"), nullptr);
+    EXPECT_EQ(earlier.get(), nullptr);
+    // Whoever asked for it in this frame may take hold of it before the frame ends.
+    TextureCache::removeUnused();
+    EXPECT_NE(fresh.get(), nullptr);
+    runFrames(1);
+    EXPECT_EQ(fresh.get(), nullptr);
+    TextureCache::setBudget(std::size_t{32} << 20);
+}
+
+// A picture that its screen still held while the next one loaded is over the budget with no load to drop it.
+TEST_F(Pictures, GivingBackMemoryDropsWhatIsUnusedBeyondTheBudgetOnlyWhenAsked) {
+    // What the last stage's scene asked for as it went.
+    Memory::giveBackIfAsked();
+    TextureCache::setBudget(10 * 10 * 4);
+    RefPtr<Texture> held = TextureCache::load(writeFile("held.png", png({"r"})));
+    const RefPtr<Texture> shown = TextureCache::load(writeFile("shown.png", png({"r"})));
+    const WeakPtr<Texture> weak = held.get();
+    held = nullptr;
+    runFrames(1);
+    Memory::giveBackIfAsked();
+    EXPECT_NE(TextureCache::find("held.png"), nullptr);
+    runFrames(1);
+    Memory::screenGone();
+    Memory::giveBackIfAsked();
+    EXPECT_EQ(TextureCache::find("held.png"), nullptr);
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(TextureCache::find("shown.png"), shown.get());
+    TextureCache::setBudget(std::size_t{32} << 20);
 }
 
 TEST_F(Pictures, SheetFramesAnimateASprite) {

@@ -1,6 +1,8 @@
 // Resident memory, drawn with the real renderer off screen: the peak of a tour of every screen above that of a bare
 // window, and what a long session keeps from song to song. Each side runs in a process of its own, forked from the
-// same state, so what they share is charged to neither.
+// same state, so what they share is charged to neither. The tour draws every frame, as the window does in play and
+// after a touch, so that every picture that a screen shows is uploaded when it would be, and its peak is read as the
+// highest that the process was resident at, never after memory has been given back.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -85,6 +87,11 @@ void drawScene(const Surface& surface, DrawList& list) {
     // A window on a display is flushed by its swap, which frees the textures that have been deleted. Off screen the
     // swap does nothing, and the driver would keep every one until the end.
     surface.getRenderer().finish();
+}
+
+/// The frame last drawn holds the pictures that it showed until a screen goes, as the window's does.
+void holdAsTheWindowDoes(DrawList& list) {
+    Director::get().setScreenGone([&list] { list.reset(winSize()); });
 }
 
 double peakOfBareWindow() {
@@ -266,13 +273,15 @@ double peakAfterTour() {
     const std::vector<ScriptLine> tour = tourLines();
     const auto surface = openScreen();
     const TemporaryFolder save;
+    DrawList list;
     Runtime runtime(Settings{.dataDir = save.path(), .size = kScreen});
     Driver drive(runtime);
     seedVeteran();
     // The next day, when the calendar and the slot machine are due.
     Driver::setDate("2026-03-11");
+    holdAsTheWindowDoes(list);
+    drive.setAfterFrame([&] { drawScene(*surface, list); });
     drive.launch();
-    DrawList list;
     for (const ScriptLine& line : tour) {
         try {
             runCommand(drive, line.words);
@@ -280,7 +289,6 @@ double peakAfterTour() {
             throw std::runtime_error(
                 fmt::format("the tour stopped at \"{}\": {}", fmt::join(line.words, " "), failure.what()));
         }
-        drawScene(*surface, list);
     }
     return statusMegabytes("VmHWM");
 }
@@ -348,11 +356,12 @@ double measureMemoryGrowth() {
     constexpr int kReplays = 3;
     const auto surface = openScreen();
     const TemporaryFolder save;
+    DrawList list;
     Runtime runtime(Settings{.dataDir = save.path(), .size = kScreen});
     Driver drive(runtime);
     seedVeteran();
+    holdAsTheWindowDoes(list);
     drive.launch();
-    DrawList list;
     double first = 0;
     int played = 0;
     for (std::string_view screen = awaitScreenOtherThan(drive, {});; screen = awaitScreenOtherThan(drive, screen)) {

@@ -41,6 +41,7 @@ void Driver::step() {
     if (const auto reports = Log::takeBadAssets(); !reports.empty()) {
         throw Failure(fmt::format("bad assets: {}", fmt::join(reports, "; ")));
     }
+    if (mAfterFrame) mAfterFrame();
 }
 
 void Driver::wait(double seconds) {

@@ -30,6 +30,8 @@ public:
 
     /// One frame of 1/60 s; of none in the background.
     void step();
+    /// Runs after each frame that `step` runs, as a window would draw it; null for nothing.
+    void setAfterFrame(std::function<void()> task) { mAfterFrame = std::move(task); }
     void wait(double seconds);
     /// Steps until `done`; false when that many seconds did not suffice.
     bool waitUntil(const std::function<bool()>& done, double seconds = kPatience);
@@ -61,4 +63,5 @@ public:
 
 private:
     Runtime& mRuntime;
+    std::function<void()> mAfterFrame;
 };
