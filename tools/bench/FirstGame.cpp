@@ -1,14 +1,10 @@
 // A new player's first game in the real window, as on a new install: from the launch through the start-up screen and
 // the guide to the first run, then its reward and the song that it brings, with the graphics driver's cache of compiled
-// drawing states empty and of its own. The software rasteriser compiles a state of its pipeline the first time it
-// draws in it, and keeps what it compiled on disk for the next process (in ~/.cache/mesa_shader_cache, or where
-// MESA_SHADER_CACHE_DIR or XDG_CACHE_HOME point), so a cache that earlier runs have filled hides what a new player
-// meets. Counted: frames presented more than 33 ms after the one before, in each of the two runs from the frame that
-// sent its first touch to the start of its reward.
+// drawing states empty and of its own (EmptyShaderCache.h). Counted: frames presented more than 33 ms after the one
+// before, in each of the two runs from the frame that sent its first touch to the start of its reward.
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +18,7 @@
 #include "Benchmark.h"
 #include "BusyCores.h"
 #include "Driver.h"
+#include "EmptyShaderCache.h"
 #include "Finder.h"
 #include "NullSink.h"
 #include "Process.h"
@@ -46,28 +43,6 @@ constexpr std::chrono::seconds kLongest(300);
 double secondsOf(Clock::time_point at) {
     return std::chrono::duration<double>(at.time_since_epoch()).count();
 }
-
-/// The driver's cache of compiled states, for this process alone; it begins empty.
-class EmptyShaderCache {
-public:
-    EmptyShaderCache() {
-        setenv("MESA_SHADER_CACHE_DIR", mFolder.path().c_str(), 1);
-        setenv("XDG_CACHE_HOME", mFolder.path().c_str(), 1);
-        unsetenv("MESA_SHADER_CACHE_DISABLE");
-    }
-
-    /// What the driver has put in it.
-    std::uintmax_t bytes() const {
-        std::uintmax_t total = 0;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(mFolder.path())) {
-            if (entry.is_regular_file()) total += entry.file_size();
-        }
-        return total;
-    }
-
-private:
-    TemporaryFolder mFolder;
-};
 
 struct Frame {
     double at = 0;
