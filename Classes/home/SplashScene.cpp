@@ -29,7 +29,7 @@ namespace {
 constexpr float kTickSeconds = 0.032f;
 constexpr float kAdGateSeconds = 7;
 constexpr float kBarScale = 0.58f;
-/// Of each tick, for making the drawing states ready; one state may take several times as long.
+/// Of each tick, for making the drawing states ready.
 constexpr std::chrono::milliseconds kPreparingPerTick(4);
 
 /// To the next 19:30 that is at least a minute away.
@@ -55,10 +55,10 @@ void startLoadAds() {
 }
 
 /// A software rasteriser compiles each of its drawing states at its first use, for tens of milliseconds. Made ready
-/// while this screen shows, they leave the first song's frames as short as any later song's.
+/// while this screen shows, beside its frames, they leave the first song's frames as short as any later song's.
 void prepareDrawingStates() {
     Surface* surface = Surface::current();
-    if (surface && surface->isShown()) surface->getRenderer().prepareStates(kPreparingPerTick);
+    if (surface && surface->isShown()) surface->prepareStates(kPreparingPerTick);
 }
 
 Callback<> preloadingEffects(std::vector<std::string> files) {
