@@ -29,6 +29,7 @@ Surface::Rehearsal::Rehearsal(std::size_t states) : mDrawnAt(states) {
         mIsOver = true;
         return;
     }
+    Log::info("Rehearsing the drawing states in a context of their own");
     mThread = std::thread([this] { rehearse(); });
 }
 
