@@ -17,14 +17,8 @@
 #include "Autoplay.h"
 #include "Benchmark.h"
 #include "BusyCores.h"
-#include "Driver.h"
-#include "EmptyShaderCache.h"
 #include "Finder.h"
-#include "NullSink.h"
-#include "Process.h"
-#include "Runtime.h"
-#include "VirtualScreen.h"
-#include "Window.h"
+#include "NewInstall.h"
 #include "app/Names.h"
 #include "gameplay/BlocksLayer.h"
 #include "scene/Director.h"
@@ -66,17 +60,13 @@ constexpr Move kMoves[] = {{"level5/xsyd_bt_1.png", 2.5}, {nullptr, 1}, {"mAdLin
 /// Plays a new player's way through the moves, one step for each frame that the window presents.
 class FirstGame {
 public:
-    explicit FirstGame(bool isLoaded)
-        : mLoad(isLoaded ? std::make_unique<BusyCores>() : nullptr),
-          mRuntime(Settings{.dataDir = mSave.path(), .size = kScreen}),
-          mDriver(mRuntime),
-          mWindow(mRuntime) {}
+    explicit FirstGame(bool isLoaded) : mLoad(isLoaded ? std::make_unique<BusyCores>() : nullptr), mInstall(kScreen) {}
 
     /// The frames of each run, from the one that sent its first touch to the start of its reward.
     std::vector<Frame> play() {
-        mWindow.observePresents([this](const DrawList&, Clock::time_point at) { step(at); });
+        mInstall.window.observePresents([this](const DrawList&, Clock::time_point at) { step(at); });
         mLaunched = Clock::now();
-        if (!mRuntime.launch(kScreen)) throw std::runtime_error("the launch failed");
+        if (!mInstall.runtime.launch(kScreen)) throw std::runtime_error("the launch failed");
         std::atomic<bool> isDone = false;
         // A screen that stops drawing presents nothing, and so takes no step.
         std::thread watchdog([&isDone, deadline = Clock::now() + kLongest] {
@@ -85,16 +75,16 @@ public:
             fmt::print(stderr, "the first game did not end within {} s\n", kLongest.count());
             _exit(EXIT_FAILURE);
         });
-        mWindow.run();
+        mInstall.window.run();
         isDone = true;
         watchdog.join();
-        mWindow.observePresents({});
+        mInstall.window.observePresents({});
         mHand.reset();
         if (!mFailure.empty()) throw std::runtime_error(mFailure);
         return mFrames;
     }
 
-    std::uintmax_t cacheBytes() const { return mCache.bytes(); }
+    std::uintmax_t cacheBytes() const { return mInstall.cache.bytes(); }
     /// From the launch to the first frame that showed the guide, in seconds: the start-up's length, and a little more.
     double guideAfter() const { return mGuideAfter.value_or(0); }
 
@@ -157,14 +147,7 @@ private:
     }
 
     std::unique_ptr<BusyCores> mLoad;
-    // The cache, the sink and the screen first: the window's driver and SDL must find them when they open.
-    EmptyShaderCache mCache;
-    NullSink mSink;
-    VirtualScreen mScreen;
-    TemporaryFolder mSave;
-    Runtime mRuntime;
-    Driver mDriver;
-    Window mWindow;
+    NewInstall mInstall;
 
     Clock::time_point mLaunched;
     std::optional<double> mGuideAfter;

@@ -18,14 +18,9 @@
 #include "Benchmark.h"
 #include "BusyCores.h"
 #include "Commands.h"
-#include "Driver.h"
-#include "EmptyShaderCache.h"
 #include "Finder.h"
-#include "NullSink.h"
+#include "NewInstall.h"
 #include "Process.h"
-#include "Runtime.h"
-#include "VirtualScreen.h"
-#include "Window.h"
 #include "scene/Director.h"
 
 namespace {
@@ -55,22 +50,18 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
 class StartUpWindow {
 public:
     StartUpWindow(Size screen, bool isLoaded)
-        : mLoad(isLoaded ? std::make_unique<BusyCores>(kLightThreads) : nullptr),
-          mScreen(screen),
-          mRuntime(Settings{.dataDir = mSave.path(), .size = screen}),
-          mDriver(mRuntime),
-          mWindow(mRuntime) {
+        : mLoad(isLoaded ? std::make_unique<BusyCores>(kLightThreads) : nullptr), mInstall(screen) {
         for (const auto& [key, value] : {std::pair{"mIsFirstGame", "false"}, {"mMaxCheckpointNew", "1"}}) {
-            runCommand(mDriver, {"set", key, value});
+            runCommand(mInstall.driver, {"set", key, value});
         }
     }
 
     StartUp play(Size screen) {
-        mWindow.observePresents([this](const DrawList&, Clock::time_point at) { seen(at); });
+        mInstall.window.observePresents([this](const DrawList&, Clock::time_point at) { seen(at); });
         mLaunched = Clock::now();
-        if (!mRuntime.launch(screen)) throw std::runtime_error("the launch failed");
-        mWindow.run();
-        mWindow.observePresents({});
+        if (!mInstall.runtime.launch(screen)) throw std::runtime_error("the launch failed");
+        mInstall.window.run();
+        mInstall.window.observePresents({});
         if (!mFirst || !mListAt) throw std::runtime_error("the song list did not come");
         return {mLongestGap, millisecondsBetween(mLast, *mListAt), millisecondsBetween(mLaunched, *mListAt)};
     }
@@ -96,14 +87,7 @@ private:
     }
 
     std::unique_ptr<BusyCores> mLoad;
-    // The cache, the sink and the screen first: the window's driver and SDL must find them when they open.
-    EmptyShaderCache mCache;
-    NullSink mSink;
-    VirtualScreen mScreen;
-    TemporaryFolder mSave;
-    Runtime mRuntime;
-    Driver mDriver;
-    Window mWindow;
+    NewInstall mInstall;
 
     Clock::time_point mLaunched;
     std::optional<Clock::time_point> mFirst;
