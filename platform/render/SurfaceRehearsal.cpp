@@ -30,12 +30,21 @@ Surface::Rehearsal::Rehearsal(std::size_t states) : mDrawnAt(states) {
         return;
     }
     Log::info("Rehearsing the drawing states in a context of their own");
-    mThread = std::thread([this] { rehearse(); });
+    mThread = SDL_CreateThread(
+        [](void* rehearsal) {
+            static_cast<Rehearsal*>(rehearsal)->rehearse();
+            return 0;
+        },
+        "tonvale-states", this);
+    if (!mThread) {
+        Log::warn("The drawing states are made ready in the frames: no thread ({})", SDL_GetError());
+        mIsOver = true;
+    }
 }
 
 Surface::Rehearsal::~Rehearsal() {
     mIsStopped = true;
-    if (mThread.joinable()) mThread.join();
+    SDL_WaitThread(mThread, nullptr);
     if (mWindow) SDL_DestroyWindow(mWindow);
 }
 

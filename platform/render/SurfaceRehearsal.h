@@ -8,10 +8,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include "render/Surface.h"
+
+struct SDL_Thread;
 
 class Surface::Rehearsal {
 public:
@@ -35,5 +36,6 @@ private:
     std::vector<std::atomic<std::int64_t>> mDrawnAt;
     std::atomic<bool> mIsStopped = false;
     std::atomic<bool> mIsOver = false;
-    std::thread mThread;
+    /// SDL's own, which lets go of what SDL keeps for the thread when it ends.
+    ::SDL_Thread* mThread = nullptr;
 };
