@@ -51,9 +51,11 @@ const std::vector<Renderer::State>& Renderer::getStates() {
     for (const int width : {kPowerSide, kOtherSide}) {
         for (const int height : {kPowerSide, kOtherSide}) pictures.push_back(opaquePicture(width, height));
     }
-    for (const DrawList::Clip& clip : everyClip()) {
-        for (const RefPtr<Texture>& picture : pictures) {
-            for (const bool grey : {false, true}) {
+    // Grey pictures last: few screens have them, and a busy machine may leave the last states to the frames after the
+    // start-up.
+    for (const bool grey : {false, true}) {
+        for (const DrawList::Clip& clip : everyClip()) {
+            for (const RefPtr<Texture>& picture : pictures) {
                 for (const bool shrunk : {false, true}) {
                     for (const bool solid : {true, false}) {
                         const DrawList::Batch batch{.texture = picture,
