@@ -260,7 +260,13 @@ void Window::handle(const SDL_Event& event) {
     }
     switch (event.type) {
         case SDL_QUIT: mClosed = true; break;
-        case SDL_WINDOWEVENT: handleWindowChange(event.window.event); break;
+        case SDL_WINDOWEVENT:
+            // The surface may have hidden windows of its own for a while (Surface::prepareStates), which keep SDL from
+            // quitting when this one closes.
+            if (event.window.windowID != SDL_GetWindowID(mSurface->getWindow())) break;
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) mClosed = true;
+            handleWindowChange(event.window.event);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: handleButton(event); break;
         case SDL_MOUSEMOTION:

@@ -7,6 +7,7 @@
 #include "app/Payloads.h"
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "core/Scheduler.h"
 #include "gui/Kit.h"
 #include "gui/vkrUIProgressBar.h"
 #include "home/HomeScene.h"
@@ -29,8 +30,9 @@ namespace {
 constexpr float kTickSeconds = 0.032f;
 constexpr float kAdGateSeconds = 7;
 constexpr float kBarScale = 0.58f;
-/// Of each tick, for making the drawing states ready; one state may take several times as long.
+/// Of each tick, for making the drawing states ready, and of each frame after the start-up for those that are left.
 constexpr std::chrono::milliseconds kPreparingPerTick(4);
+constexpr std::chrono::milliseconds kPreparingPerFrame(2);
 
 /// To the next 19:30 that is at least a minute away.
 int secondsUntilReminder() {
@@ -55,10 +57,15 @@ void startLoadAds() {
 }
 
 /// A software rasteriser compiles each of its drawing states at its first use, for tens of milliseconds. Made ready
-/// while this screen shows, they leave the first song's frames as short as any later song's.
-void prepareDrawingStates() {
+/// while this screen shows, beside its frames, they leave the first song's frames as short as any later song's.
+bool prepareDrawingStates(std::chrono::nanoseconds budget) {
     Surface* surface = Surface::current();
-    if (surface && surface->isShown()) surface->getRenderer().prepareStates(kPreparingPerTick);
+    return surface && surface->isShown() && surface->prepareStates(budget);
+}
+
+/// A busy machine may leave some of them to the frames after the start-up.
+void prepareLeftDrawingStates() {
+    if (prepareDrawingStates(kPreparingPerFrame)) Scheduler::defer(prepareLeftDrawingStates);
 }
 
 Callback<> preloadingEffects(std::vector<std::string> files) {
@@ -158,7 +165,7 @@ void SplashScene::updateProgress(float seconds) {
     mElapsed += seconds;
     if (mElapsed >= kAdGateSeconds) mIsAdGateOpen = true;
     if (mStepIndex < mSteps.size()) mSteps[mStepIndex++]();
-    prepareDrawingStates();
+    prepareDrawingStates(kPreparingPerTick);
 
     if (mProgress < 100) {
         ++mProgress;
@@ -170,6 +177,7 @@ void SplashScene::updateProgress(float seconds) {
 }
 
 void SplashScene::startGame() {
+    Scheduler::defer(prepareLeftDrawingStates);
     HomeScene::open();
     MobileAdsLibrary::getInstance()->setIsShowAppOpenAds(true);
 }

@@ -24,7 +24,7 @@ spdlog::level::level_enum toSpdlog(Level level) {
 
 struct State {
     State() {
-        auto terminal = std::make_shared<spdlog::sinks::stderr_sink_st>();
+        auto terminal = std::make_shared<spdlog::sinks::stderr_sink_mt>();
         terminal->set_level(spdlog::level::warn);
         terminal->set_pattern("tonvale: %l: %v");
         logger.sinks().push_back(terminal);
@@ -60,7 +60,7 @@ bool openFile(const std::string& path, Level level) {
     ::fchmod(descriptor, 0600);
     ::close(descriptor);
     try {
-        sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kMaxFileBytes, 1));
+        sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kMaxFileBytes, 1));
     } catch (const spdlog::spdlog_ex&) {
         return false;
     }
@@ -76,7 +76,7 @@ void eraseFile() {
     const std::string path = std::exchange(state().filePath, {});
     if (path.empty()) return;
     std::remove(path.c_str());
-    std::remove(spdlog::sinks::rotating_file_sink_st::calc_filename(path, 1).c_str());
+    std::remove(spdlog::sinks::rotating_file_sink_mt::calc_filename(path, 1).c_str());
 }
 
 void badAsset(std::string_view path, std::string_view problem) {

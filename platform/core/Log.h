@@ -1,4 +1,4 @@
-// The log goes to a file in the save folder; the terminal shows only warnings and errors.
+// The log goes to a file in the save folder; the terminal shows only warnings and errors. Any thread may write to it.
 #pragma once
 
 #include <string>

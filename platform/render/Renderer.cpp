@@ -12,7 +12,7 @@
 
 namespace {
 
-enum Feature { kTextured = 1, kGrey = 2, kAlphaTest = 4 };
+using Feature = Renderer::State::Feature;
 enum Attribute { kPosition, kTexel, kColor };
 
 constexpr const char* kVertexShader = R"(
@@ -64,9 +64,10 @@ void attachShader(GLuint program, GLenum type, const std::string& source) {
 GLuint linkProgram(int features) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER,
-                 fmt::format("#define TEXTURED {}\n#define GREY {}\n#define ALPHA_TEST {}{}", features & kTextured,
-                             features & kGrey, features & kAlphaTest, kFragmentShader));
+    attachShader(
+        program, GL_FRAGMENT_SHADER,
+        fmt::format("#define TEXTURED {}\n#define GREY {}\n#define ALPHA_TEST {}{}", features & Feature::kTextured,
+                    features & Feature::kGrey, features & Feature::kAlphaTest, kFragmentShader));
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexel, "texel");
     glBindAttribLocation(program, kColor, "color");
@@ -140,6 +141,44 @@ private:
     GLuint mName = 0;
 };
 
+bool isPowerOfTwo(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
+}
+
+/// Each texel the mean of the four beneath it; an odd side's last row or column is left out, as the graphics library's
+/// own box filter would.
+Image halved(const Image& image) {
+    Image half(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
+    const auto texel = [&](int column, int row) {
+        const int x = std::min(column, image.width - 1), y = std::min(row, image.height - 1);
+        return &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    };
+    std::uint8_t* into = half.pixels.data();
+    for (int row = 0; row < half.height; ++row) {
+        for (int column = 0; column < half.width; ++column, into += 4) {
+            const std::uint8_t* corners[] = {texel(2 * column, 2 * row), texel(2 * column + 1, 2 * row),
+                                             texel(2 * column, 2 * row + 1), texel(2 * column + 1, 2 * row + 1)};
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = corners[0][channel] + corners[1][channel] + corners[2][channel] + corners[3][channel];
+                into[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// Into the bound texture, whose first level `image` is. The graphics library's own way is slow on a software
+/// rasteriser: about a tenth of a second for each new size of picture, where this takes a few milliseconds.
+void uploadSmallerVersions(const Image& image) {
+    Image level = halved(image);
+    for (int index = 1;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        if (level.width == 1 && level.height == 1) return;
+        level = halved(level);
+    }
+}
+
 void turnUpsideDown(Image& image) {
     const std::size_t rowBytes = std::size_t{4} * image.width;
     const std::vector<std::uint8_t> rows = image.pixels;
@@ -194,27 +233,50 @@ void Renderer::applyClip(const DrawList::Clip& clip, Size view, const Rect& view
 
 UploadedTexture& Renderer::upload(Texture& texture) {
     if (texture.mUploaded && !texture.mUploaded->context.expired()) return *texture.mUploaded;
-    Image image = texture.mMakePixels();
+    return upload(texture, texture.mMakePixels(), false);
+}
+
+UploadedTexture& Renderer::upload(Texture& texture, Image image, bool withMipmaps) {
     if (image.isEmpty()) image = Image(1, 1);
     texture.mUploaded = std::make_shared<UploadedTexture>();
-    texture.mUploaded->context = mLife;
-    texture.mUploaded->name = createTexture(image.width, image.height, image.pixels.data());
-    texture.mUploaded->width = image.width;
-    texture.mUploaded->height = image.height;
-    texture.mUploaded->opaque = image.isOpaque();
-    if (!texture.mUploaded->opaque) {
-        texture.mUploaded->coverage = Coverage::of(image);
-    } else if (texture.mMixHolds > 0) {
-        texture.mUploaded->pixels = std::move(image);
+    UploadedTexture& uploaded = *texture.mUploaded;
+    uploaded.context = mLife;
+    uploaded.name = createTexture(image.width, image.height, image.pixels.data());
+    uploaded.width = image.width;
+    uploaded.height = image.height;
+    uploaded.opaque = image.isOpaque();
+    if (withMipmaps && mCanMipmap) {
+        uploadSmallerVersions(image);
+        uploaded.hasMipmaps = true;
     }
-    return *texture.mUploaded;
+    if (!uploaded.opaque) {
+        uploaded.coverage = Coverage::of(image);
+    } else if (texture.mMixHolds > 0) {
+        uploaded.pixels = std::move(image);
+    }
+    return uploaded;
 }
 
 void Renderer::prepare(Texture& texture) {
-    UploadedTexture& uploaded = upload(texture);
-    if (!mCanMipmap || std::exchange(uploaded.hasMipmaps, true)) return;
+    if (!texture.mUploaded || texture.mUploaded->context.expired()) {
+        upload(texture, texture.mMakePixels(), true);
+    } else if (mCanMipmap && !texture.mUploaded->hasMipmaps) {
+        makeMipmaps(texture);
+    }
+}
+
+void Renderer::makeMipmaps(Texture& texture) {
+    UploadedTexture& uploaded = *texture.mUploaded;
+    // A single texel, which a picture that cannot be decoded also is, is all its own smaller versions.
+    if (std::exchange(uploaded.hasMipmaps, true) || (uploaded.width == 1 && uploaded.height == 1)) return;
+    const Image decoded = uploaded.pixels.isEmpty() ? texture.mMakePixels() : Image();
+    const Image& image = uploaded.pixels.isEmpty() ? decoded : uploaded.pixels;
     glBindTexture(GL_TEXTURE_2D, uploaded.name);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (image.width == uploaded.width && image.height == uploaded.height) {
+        uploadSmallerVersions(image);
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 bool Renderer::isOpaque(const DrawList::Batch& batch) {
@@ -337,27 +399,40 @@ void Renderer::finish() {
     glFinish();
 }
 
+Renderer::State Renderer::stateOf(const DrawList::Batch& batch) {
+    const DrawList::Clip& clip = batch.clip;
+    const bool marks = clip.writtenBit != 0;
+    State state{.features = (batch.texture ? State::kTextured : 0) | (batch.grey && !marks ? State::kGrey : 0) |
+                            (clip.alphaThreshold < 1 ? State::kAlphaTest : 0),
+                .isBlended = !marks && !isOpaque(batch),
+                .testedBits = clip.testedBits,
+                .writtenBit = clip.writtenBit};
+    if (batch.texture) {
+        const UploadedTexture& texture = upload(*batch.texture);
+        state.sampling = {.isWidthPowerOfTwo = isPowerOfTwo(texture.width),
+                          .isHeightPowerOfTwo = isPowerOfTwo(texture.height),
+                          .isShrunk = batch.shrunk && mCanMipmap};
+    }
+    return state;
+}
+
 void Renderer::drawBatch(const DrawList::Batch& batch, Range range, Size view) {
     if (batch.clearsWrittenBit) glClear(GL_STENCIL_BUFFER_BIT);
     if (range.count == 0) return;
-    useProgram(batch, view);
-    if (batch.texture) bindTexture(batch);
-    setEnabled(GL_BLEND, batch.clip.writtenBit == 0 && !isOpaque(batch));
+    // The clip has set the stencil's use already.
+    const State state = stateOf(batch);
+    useProgram(state.features, batch.clip.alphaThreshold, view);
+    if (batch.texture) bindTexture(*batch.texture, state.sampling->isShrunk);
+    setEnabled(GL_BLEND, state.isBlended);
     glDrawArrays(GL_TRIANGLES, range.first, range.count);
 }
 
-void Renderer::useProgram(const DrawList::Batch& batch, Size view) {
-    const bool alphaTest = batch.clip.alphaThreshold < 1;
-    const int features = (batch.texture ? kTextured : 0) | (batch.grey ? kGrey : 0) | (alphaTest ? kAlphaTest : 0);
-    useProgram(features, batch.clip.alphaThreshold, view);
-}
-
 void Renderer::useTexturedProgram(Size view) {
-    useProgram(kTextured, 1, view);
+    useProgram(Feature::kTextured, 1, view);
 }
 
 void Renderer::useProgram(int features, float alphaThreshold, Size view) {
-    const bool alphaTest = (features & kAlphaTest) != 0;
+    const bool alphaTest = (features & Feature::kAlphaTest) != 0;
     Program& program = mPrograms[features];
     if (program.name == 0) {
         program.name = linkProgram(features);
@@ -369,14 +444,13 @@ void Renderer::useProgram(int features, float alphaThreshold, Size view) {
     if (alphaTest) glUniform1f(program.alphaThreshold, alphaThreshold);
 }
 
-void Renderer::bindTexture(const DrawList::Batch& batch) {
-    UploadedTexture& texture = upload(*batch.texture);
-    glBindTexture(GL_TEXTURE_2D, texture.name);
+void Renderer::bindTexture(Texture& picture, bool isShrunk) {
+    UploadedTexture& texture = upload(picture);
     // Mipmaps cost time and sharpness, so only pictures that would shimmer without them get them.
-    const bool wanted = batch.shrunk && mCanMipmap;
-    if (std::exchange(texture.usesMipmaps, wanted) == wanted) return;
-    if (!std::exchange(texture.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wanted ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (isShrunk && !texture.hasMipmaps) makeMipmaps(picture);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    if (std::exchange(texture.usesMipmaps, isShrunk) == isShrunk) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isShrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 Image Renderer::drawToImage(const DrawList& list, Size size, Color background) {

@@ -2,7 +2,8 @@
 // blended, neither a clear nor anything else is drawn beneath one that fills the view, a mostly empty picture is drawn
 // only where it shows something (render/Coverage.h), and a cross-fade of two whole pictures is drawn as one
 // (RendererCrossFade.cpp). Such a rasteriser also compiles each state of its pipeline when it first draws in it, so the
-// states that pictures are drawn in can be made ready ahead (RendererStates.cpp).
+// states that pictures are drawn in can be made ready ahead (RendererStates.cpp), and it makes a picture's smaller
+// versions slowly, so the renderer makes them itself.
 #pragma once
 
 #include <array>
@@ -42,7 +43,6 @@ public:
 
     UploadedTexture& upload(Texture& texture);
     /// Uploads, and makes the smaller versions that drawing it small needs, so that no later frame waits for either.
-    /// On a software rasteriser the first of these costs a tenth of a second.
     void prepare(Texture& texture);
     /// Uploads, and while the result is held an opaque picture also keeps its pixels, and the renderer the memory for
     /// their mix: a sky that a star changes is mixed with the next from the fade's first frame. Only the pictures
@@ -51,9 +51,45 @@ public:
     /// What cross-fades keep beside the graphics library: the held pictures' pixels, and the mix's texture, which a
     /// software rasteriser keeps in the process's memory too.
     std::size_t getMixBytes() const;
-    /// Draws in the next of the states that pictures are drawn in, for at least one state and until `budget` has
-    /// passed, in a corner of the framebuffer that the next frame draws over. False once every state has been drawn in.
-    bool prepareStates(std::chrono::nanoseconds budget);
+    /// What a software rasteriser compiles a pipeline for: all that a batch sets of the program, the blending, the
+    /// stencil's masks and the picture's sampling. The scissor, the viewport, uniforms and the stencil's reference
+    /// value compile nothing.
+    struct State {
+        struct Sampling {
+            bool isWidthPowerOfTwo = false;
+            bool isHeightPowerOfTwo = false;
+            /// From the smaller versions.
+            bool isShrunk = false;
+
+            bool operator==(const Sampling&) const = default;
+        };
+
+        /// Of the program, whose sets of them index the programs.
+        enum Feature { kTextured = 1, kGrey = 2, kAlphaTest = 4 };
+        static constexpr int kFeatureSets = 8;
+
+        int features = 0;
+        bool isBlended = false;
+        std::uint8_t testedBits = 0;
+        std::uint8_t writtenBit = 0;
+        /// Empty without a texture.
+        std::optional<Sampling> sampling;
+
+        bool operator==(const State&) const = default;
+    };
+
+    /// The state that the batch is drawn in.
+    State stateOf(const DrawList::Batch& batch);
+    /// Every state that a batch of a draw list can be drawn in, in the order that prepareStates() draws them; but for
+    /// a shape within another (DrawList::pushShape), which no screen has: each depth of shapes has states of its own.
+    const std::vector<State>& getStates();
+    /// Draws a tiny picture in that of the states, in a corner of the framebuffer that the next frame draws over.
+    void prepareState(std::size_t index);
+    /// Draws in the next of the first `count` states, for at least one state and until `budget` has passed. False once
+    /// every state has been drawn in.
+    bool prepareStates(std::chrono::nanoseconds budget, std::size_t count = SIZE_MAX);
+    /// By prepareStates(), so far.
+    std::size_t countPreparedStates() const { return mPreparedStates; }
 
 private:
     class MixHold;
@@ -96,13 +132,15 @@ private:
     /// Fills mVertices with what the batches from `first` on draw, and says where each batch's lie.
     std::vector<Range> layOut(const DrawList& list, std::vector<DrawList::Batch>::const_iterator first);
     void drawBatch(const DrawList::Batch& batch, Range range, Size view);
-    void useProgram(const DrawList::Batch& batch, Size view);
     void useProgram(int features, float alphaThreshold, Size view);
     void useTexturedProgram(Size view);
-    void bindTexture(const DrawList::Batch& batch);
+    void bindTexture(Texture& picture, bool isShrunk);
+    UploadedTexture& upload(Texture& texture, Image image, bool withMipmaps);
+    /// The smaller versions of an uploaded texture, from its pixels decoded again.
+    void makeMipmaps(Texture& texture);
 
     /// By the features that each has; compiled at first use.
-    std::array<Program, 8> mPrograms;
+    std::array<Program, State::kFeatureSets> mPrograms;
     unsigned mVertexBuffer = 0;
     std::vector<DrawList::Vertex> mVertices;
     CrossFade mFade;
@@ -114,9 +152,11 @@ private:
     std::vector<std::uint8_t> mFadeRows;
     /// Made by prepareForMix() and still held.
     std::vector<const MixHold*> mMixHolds;
-    /// What prepareStates() has yet to draw: one batch in each state, the next last; listed at its first call.
-    std::vector<DrawList::Batch> mUnpreparedStates;
-    bool mHasListedStates = false;
+    /// Listed at their first use.
+    std::vector<State> mStates;
+    std::size_t mPreparedStates = 0;
+    /// One quad drawn in each state, until prepareStates() has drawn them all.
+    std::vector<DrawList::Batch> mStateBatches;
     bool mCanMipmap = false;
     /// The area that drawAreas() is drawing: in the list's view, and in pixels (left, bottom, right and top).
     std::optional<Rect> mRedrawnArea;

@@ -1,14 +1,13 @@
 // A software rasteriser compiles each state of its pipeline the first time that it draws in it, for tens of
 // milliseconds: without a cache of earlier runs, the first frame that shows a new kind of picture (a song's first shot,
-// its first star) would be long. A state is the program, the blending, the stencil's use, and how the picture is
-// sampled: whether each of its sides is a power of two, whether it has smaller versions and whether it is drawn from
-// them. So prepareStates() draws a tiny picture of each kind in each such state, a few at a time, into a corner of the
-// framebuffer that the frame after them draws over whole, and into the framebuffer itself, since the states of another
-// one would be compiled for its own format. The stencil it marks there is cleared again.
+// its first star) would be long. So prepareStates() draws a tiny picture in each state, a few at a time, into a corner
+// of the framebuffer that the frame after them draws over whole, and into the framebuffer itself, since the states of
+// another one would be compiled for its own format. The stencil it marks there is cleared again. The states are what
+// stateOf() makes of every kind of batch that a draw list holds, so a state that a new kind of batch needs is listed
+// as soon as stateOf() reads it.
 #include "render/Renderer.h"
 
 #include <algorithm>
-#include <array>
 
 #include <GLES2/gl2.h>
 
@@ -17,6 +16,8 @@ namespace {
 constexpr int kCorner = 4;
 /// A side that is a power of two, and one that is not.
 constexpr int kPowerSide = 4, kOtherSide = 6;
+/// Of shapes within shapes.
+constexpr int kPreparedShapes = 1;
 
 RefPtr<Texture> opaquePicture(int width, int height) {
     Image image(width, height);
@@ -24,68 +25,87 @@ RefPtr<Texture> opaquePicture(int width, int height) {
     return Texture::fromImage(std::move(image));
 }
 
+/// How a batch may be clipped: by its rectangle alone, within shapes, or marking a shape, whose alpha threshold may
+/// leave out what is nearly transparent (DrawList::pushShape).
+std::vector<DrawList::Clip> everyClip() {
+    const Rect corner(0, 0, kCorner, kCorner);
+    std::vector<DrawList::Clip> clips;
+    for (int shapes = 0; shapes <= kPreparedShapes; ++shapes) {
+        const auto around = static_cast<std::uint8_t>((1 << shapes) - 1);
+        clips.push_back({.bounds = corner, .testedBits = around, .expectedBits = around});
+        if (shapes == kPreparedShapes) break;
+        for (const float alphaThreshold : {1.0f, 0.5f}) {
+            clips.push_back({.bounds = corner,
+                             .writtenBit = static_cast<std::uint8_t>(around + 1),
+                             .alphaThreshold = alphaThreshold});
+        }
+    }
+    return clips;
+}
+
 }  // namespace
 
-bool Renderer::prepareStates(std::chrono::nanoseconds budget) {
-    if (!std::exchange(mHasListedStates, true)) {
-        // How a picture may be sampled: as uploaded, with smaller versions but not from them, and from them.
-        struct Sampling {
-            RefPtr<Texture> texture;
-            bool shrunk = false;
-        };
-        std::vector<Sampling> samplings{{}};
-        for (const int width : {kPowerSide, kOtherSide}) {
-            for (const int height : {kPowerSide, kOtherSide}) {
-                samplings.push_back({opaquePicture(width, height)});
-                if (!mCanMipmap) continue;
-                const RefPtr<Texture> withMipmaps = opaquePicture(width, height);
-                prepare(*withMipmaps);
-                samplings.push_back({withMipmaps});
-                samplings.push_back({withMipmaps, true});
-            }
-        }
-        // Clear, under a shape, and marking a shape: the field nests no deeper.
-        const Rect whole(0, 0, kCorner, kCorner);
-        const std::array clips{DrawList::Clip{.bounds = whole},
-                               DrawList::Clip{.bounds = whole, .testedBits = 1, .expectedBits = 1},
-                               DrawList::Clip{.bounds = whole, .writtenBit = 1}};
-        for (const DrawList::Clip& clip : clips) {
-            for (const Sampling& sampling : samplings) {
-                // Opaque and blended; a shape's marks are never blended.
-                for (const bool solid : {false, true}) {
-                    if (solid && clip.writtenBit != 0) continue;
-                    mUnpreparedStates.push_back({.texture = sampling.texture,
-                                                 .clip = clip,
-                                                 .vertexCount = 6,
-                                                 .shrunk = sampling.shrunk,
-                                                 .solid = solid,
-                                                 .clearsWrittenBit = clip.writtenBit != 0});
+const std::vector<Renderer::State>& Renderer::getStates() {
+    if (!mStates.empty()) return mStates;
+    std::vector<RefPtr<Texture>> pictures{nullptr};
+    for (const int width : {kPowerSide, kOtherSide}) {
+        for (const int height : {kPowerSide, kOtherSide}) pictures.push_back(opaquePicture(width, height));
+    }
+    // Grey pictures last: few screens have them, and a busy machine may leave the last states to the frames after the
+    // start-up.
+    for (const bool grey : {false, true}) {
+        for (const DrawList::Clip& clip : everyClip()) {
+            for (const RefPtr<Texture>& picture : pictures) {
+                for (const bool shrunk : {false, true}) {
+                    for (const bool solid : {true, false}) {
+                        const DrawList::Batch batch{.texture = picture,
+                                                    .clip = clip,
+                                                    .vertexCount = 6,
+                                                    .grey = grey,
+                                                    .shrunk = shrunk,
+                                                    .solid = solid,
+                                                    .clearsWrittenBit = clip.writtenBit != 0};
+                        const State state = stateOf(batch);
+                        if (std::ranges::find(mStates, state) != mStates.end()) continue;
+                        mStates.push_back(state);
+                        mStateBatches.push_back(batch);
+                    }
                 }
             }
         }
-        std::ranges::reverse(mUnpreparedStates);
     }
-    if (mUnpreparedStates.empty()) return false;
+    return mStates;
+}
 
-    const auto start = std::chrono::steady_clock::now();
+void Renderer::prepareState(std::size_t index) {
+    if (index >= getStates().size()) return;
     const Size view(kCorner, kCorner);
-    const Rect corner({}, view);
     const DrawList::Vertex quad[] = {{{0, 0}, {0, 1}, Color::White},       {{kCorner, 0}, {1, 1}, Color::White},
                                      {{0, kCorner}, {0, 0}, Color::White}, {{0, kCorner}, {0, 0}, Color::White},
                                      {{kCorner, 0}, {1, 1}, Color::White}, {{kCorner, kCorner}, {1, 0}, Color::White}};
     glViewport(0, 0, kCorner, kCorner);
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
-    do {
-        const DrawList::Batch& batch = mUnpreparedStates.back();
-        applyClip(batch.clip, view, corner);
-        drawBatch(batch, {0, 6}, view);
-        mUnpreparedStates.pop_back();
-    } while (!mUnpreparedStates.empty() && std::chrono::steady_clock::now() - start < budget);
-
+    const DrawList::Batch& batch = mStateBatches[index];
+    applyClip(batch.clip, view, Rect({}, view));
+    drawBatch(batch, {0, 6}, view);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, kCorner, kCorner);
     glStencilMask(0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
-    if (mUnpreparedStates.empty()) mUnpreparedStates.shrink_to_fit();
-    return !mUnpreparedStates.empty();
+}
+
+bool Renderer::prepareStates(std::chrono::nanoseconds budget, std::size_t count) {
+    const std::size_t states = getStates().size();
+    const std::size_t end = std::min(count, states);
+    const auto start = std::chrono::steady_clock::now();
+    if (mPreparedStates < end) {
+        do {
+            prepareState(mPreparedStates++);
+        } while (mPreparedStates < end && std::chrono::steady_clock::now() - start < budget);
+    }
+    if (mPreparedStates < states) return true;
+    // Their pictures go.
+    mStateBatches.clear();
+    mStateBatches.shrink_to_fit();
+    return false;
 }

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "core/Log.h"
+#include "render/SurfaceRehearsal.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ bool namesSoftware(std::string renderer) {
 }
 
 }  // namespace
+
+Surface::Surface() = default;
 
 std::unique_ptr<Surface> Surface::open(const std::string& title, Size size) {
     std::unique_ptr<Surface> surface(new Surface);
@@ -75,7 +78,17 @@ bool Surface::create(const std::string& title, Size size, bool shown) {
 
 Surface::~Surface() {
     if (currentSurface == this) currentSurface = nullptr;
+    mRehearsal.reset();
     mRenderer.reset();
     if (mContext) SDL_GL_DeleteContext(mContext);
     if (mWindow) SDL_DestroyWindow(mWindow);
+}
+
+bool Surface::prepareStates(std::chrono::nanoseconds budget) {
+    if (!std::exchange(mHasRehearsed, true)) {
+        mRehearsal = std::make_unique<Rehearsal>(mRenderer->getStates().size());
+    }
+    const std::size_t ready = mRehearsal ? mRehearsal->countReady() : SIZE_MAX;
+    if (mRehearsal && mRehearsal->isOver()) mRehearsal.reset();
+    return mRenderer->prepareStates(budget, ready);
 }

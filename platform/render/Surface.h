@@ -1,6 +1,7 @@
 // A window with a graphics context and its renderer. There is one at a time.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -24,13 +25,22 @@ public:
     SDL_Window* getWindow() const { return mWindow; }
     Renderer& getRenderer() const { return *mRenderer; }
 
+    /// Draws in the states that pictures are drawn in (Renderer::prepareStates), taking about `budget` of each call,
+    /// where no frame waits for the graphics library to compile them: at the first call a context of its own draws in
+    /// each first, on a thread of its own (SurfaceRehearsal.cpp), and this one follows it. False once all are drawn in.
+    bool prepareStates(std::chrono::nanoseconds budget);
+
 private:
-    Surface() = default;
+    class Rehearsal;
+
+    Surface();
     bool create(const std::string& title, Size size, bool shown);
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
     std::unique_ptr<Renderer> mRenderer;
+    std::unique_ptr<Rehearsal> mRehearsal;
+    bool mHasRehearsed = false;
     bool mShown = false;
     bool mSoftware = false;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The real game in a window on a virtual X server, told to quit in each way that a desktop tells a program: SIGHUP (its
-terminal closed, a logout), SIGTERM (a logout, a shutdown), SIGINT (Ctrl-C) and its window closed. Each must end the
-game, with its save closed: no log of SQLite's left beside it, and what the game saved in the file itself. The time from
+terminal closed, a logout), SIGTERM (a logout, a shutdown), SIGINT (Ctrl-C) and its window closed, in the guide and
+while the start-up's bar fills. Each must end the game, with its save closed: no log of SQLite's left beside it, and what the game saved in the file itself. The time from
 the request to the end of the process is printed, and held to LONGEST seconds: a quit takes a tenth of a second or
 two, but the frame that is being made when it comes must end first, and a machine with twice as many busy threads as
 cores has made one last most of a second; under the sanitizers a busy machine lengthens the end of a process by seconds.
@@ -22,7 +22,11 @@ from pathlib import Path
 
 import virtual_display
 
-WAYS = ["SIGHUP", "SIGTERM", "SIGINT", "closing the window"]
+WAYS = ["SIGHUP", "SIGTERM", "SIGINT", "closing the window", "closing the window during the start-up"]
+# What the log shows once the game is where each way is tried: the guide, or the start-up's bar while the drawing states
+# are rehearsed on a hidden window, which must not keep the game from quitting when its own closes.
+GUIDE = "analytics: NEWGUIDE_SHOW"
+REHEARSAL = "Rehearsing the drawing states"
 
 
 def fail(message):
@@ -48,15 +52,17 @@ def quit_in_one_way(program, display, how, longest):
                                capture_output=True, text=True, timeout=90)
         if not found.stdout.split():
             fail("the game showed no window")
+        moment = REHEARSAL if how.endswith("start-up") else GUIDE
         deadline = time.monotonic() + 60
-        while "analytics: NEWGUIDE_SHOW" not in (log.read_text(errors="replace") if log.exists() else ""):
+        while moment not in (log.read_text(errors="replace") if log.exists() else ""):
             if time.monotonic() > deadline or game.poll() is not None:
-                fail(f"the game never showed its guide before {how}")
-            time.sleep(0.1)
-        time.sleep(1)
+                fail(f"the game never logged \"{moment}\" before {how}")
+            time.sleep(0.02 if moment == REHEARSAL else 0.1)
+        if moment == GUIDE:
+            time.sleep(1)
 
         asked = time.monotonic()
-        if how == "closing the window":
+        if how.startswith("closing the window"):
             virtual_display.close_window(display, int(found.stdout.split()[0]))
         else:
             game.send_signal(getattr(signal, how))

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "platform/Canvas.h"
 #include "render/DrawList.h"
@@ -106,8 +108,8 @@ TEST_F(Drawing, APictureKeepsWhatAMixNeedsOnlyWhileItIsHeld) {
     EXPECT_EQ(renderer().getMixBytes(), 0u);
 }
 
-// A software rasteriser compiles each drawing state at its first use, so they are drawn in ahead, a few at a time, and
-// what is drawn afterwards looks as before.
+// A software rasteriser compiles each drawing state at its first use, so they are drawn in ahead, a few at a time,
+// after a context of their own has drawn in them on a thread of its own, and what is drawn afterwards looks as before.
 TEST_F(Drawing, DrawingStatesAreMadeReadyAFewAtATimeAndChangeNoLaterPicture) {
     Sprite* stencil = Sprite::create(writeFile("stencil.png", png({"w.", "ww"}, 40)));
     stencil->setAnchorPoint({});
@@ -116,10 +118,82 @@ TEST_F(Drawing, DrawingStatesAreMadeReadyAFewAtATimeAndChangeNoLaterPicture) {
     const Image before = Snapshot::ofScene();
 
     int calls = 1;
-    while (renderer().prepareStates(std::chrono::nanoseconds(0))) ASSERT_LT(++calls, 1000);
-    EXPECT_GT(calls, 10);
-    EXPECT_FALSE(renderer().prepareStates(std::chrono::hours(1)));
+    while (Surface::any()->prepareStates(std::chrono::nanoseconds(0))) {
+        ASSERT_LT(++calls, 100'000) << "the states were never all drawn in";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(renderer().countPreparedStates(), renderer().getStates().size());
+    EXPECT_FALSE(Surface::any()->prepareStates(std::chrono::hours(1)));
     EXPECT_EQ(Snapshot::ofScene().pixels, before.pixels);
+}
+
+// Each kind of picture, plain, grey, drawn small or translucent, and each kind of clipping: the state of every batch
+// that a scene of them all draws is one that is made ready ahead.
+TEST_F(Drawing, EveryKindOfBatchIsDrawnInAStateThatIsMadeReady) {
+    // Sides that are powers of two and sides that are not, both ways.
+    const std::vector<std::string> pictures = {
+        writeFile("square.png", png({"rg", "bw"}, 8)), writeFile("other.png", png({"rg", "b."}, 10)),
+        writeFile("wide.png", png({"rgbw"}, 8)), writeFile("tall.png", png({"r", "g", "b"}, 8))};
+    const auto addEveryPicture = [&](Node* parent) {
+        for (const Color color : {kRed, Color{0, 0, 200, 100}}) put(ColorLayer::create(color, {10, 10}), {}, parent);
+        for (const std::string& picture : pictures) {
+            for (const bool grey : {false, true}) {
+                for (const float scale : {1.0f, 0.25f}) {
+                    for (const std::uint8_t opacity : {255, 128}) {
+                        // A layer between keeps each sprite in a batch of its own.
+                        put(ColorLayer::create(kGreen, {1, 1}), {}, parent);
+                        Sprite* sprite = put(Sprite::create(picture), {}, parent);
+                        sprite->setGrey(grey);
+                        sprite->setScale(scale);
+                        sprite->setOpacity(opacity);
+                    }
+                }
+            }
+        }
+    };
+    addEveryPicture(scene);
+    for (const bool inverted : {false, true}) {
+        for (const float threshold : {1.0f, 0.5f}) {
+            for (const std::string& picture : pictures) {
+                Sprite* stencil = Sprite::create(picture);
+                stencil->setScale(threshold < 1 ? 0.25f : 1);
+                ClippingNode* clip = put(ClippingNode::create(stencil));
+                clip->setInverted(inverted);
+                clip->setAlphaThreshold(threshold);
+                addEveryPicture(clip);
+            }
+        }
+    }
+
+    DrawList list(winSize());
+    Director::get().collect(list);
+    const std::vector<Renderer::State>& ready = renderer().getStates();
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        const Renderer::State state = renderer().stateOf(batch);
+        EXPECT_NE(std::ranges::find(ready, state), ready.end())
+            << "features " << state.features << ", blended " << state.isBlended << ", tested bits "
+            << int{state.testedBits} << ", written bit " << int{state.writtenBit};
+    }
+}
+
+// The renderer makes a picture's smaller versions itself: one of columns of red and blue, a texel each, drawn at an
+// eighth of its size shows their mean, whether it was made ready ahead or first drawn small, and whatever its sides.
+TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsTexels) {
+    const auto stripes = [this](const std::string& name, int width, int height) {
+        std::string row;
+        for (int column = 0; column < width; ++column) row += column % 2 == 0 ? 'r' : 'b';
+        return writeFile(name, png(std::vector<std::string>(height, row), 1));
+    };
+    const std::string square = stripes("square.png", 64, 64), other = stripes("other.png", 72, 56);
+    for (const auto& [picture, isPreloaded] : {std::pair{square, false}, {square, true}, {other, false}}) {
+        scene->removeAllChildren();
+        TextureCache::remove(picture);
+        if (isPreloaded) TextureCache::preload(picture);
+        Sprite* sprite = put(Sprite::create(picture), {10, 10});
+        sprite->setScale(0.125f);
+        EXPECT_TRUE(shows({{sprite->getWorldBounds().center(), {128, 0, 128}}}))
+            << picture << (isPreloaded ? ", made ready ahead" : "");
+    }
 }
 
 TEST_F(Drawing, PicturesStandUprightAndFlip) {

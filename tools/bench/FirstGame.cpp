@@ -1,14 +1,10 @@
 // A new player's first game in the real window, as on a new install: from the launch through the start-up screen and
 // the guide to the first run, then its reward and the song that it brings, with the graphics driver's cache of compiled
-// drawing states empty and of its own. The software rasteriser compiles a state of its pipeline the first time it
-// draws in it, and keeps what it compiled on disk for the next process (in ~/.cache/mesa_shader_cache, or where
-// MESA_SHADER_CACHE_DIR or XDG_CACHE_HOME point), so a cache that earlier runs have filled hides what a new player
-// meets. Counted: frames presented more than 33 ms after the one before, in each of the two runs from the frame that
-// sent its first touch to the start of its reward.
+// drawing states empty and of its own (EmptyShaderCache.h). Counted: frames presented more than 33 ms after the one
+// before, in each of the two runs from the frame that sent its first touch to the start of its reward.
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -21,13 +17,8 @@
 #include "Autoplay.h"
 #include "Benchmark.h"
 #include "BusyCores.h"
-#include "Driver.h"
 #include "Finder.h"
-#include "NullSink.h"
-#include "Process.h"
-#include "Runtime.h"
-#include "VirtualScreen.h"
-#include "Window.h"
+#include "NewInstall.h"
 #include "app/Names.h"
 #include "gameplay/BlocksLayer.h"
 #include "scene/Director.h"
@@ -46,28 +37,6 @@ constexpr std::chrono::seconds kLongest(300);
 double secondsOf(Clock::time_point at) {
     return std::chrono::duration<double>(at.time_since_epoch()).count();
 }
-
-/// The driver's cache of compiled states, for this process alone; it begins empty.
-class EmptyShaderCache {
-public:
-    EmptyShaderCache() {
-        setenv("MESA_SHADER_CACHE_DIR", mFolder.path().c_str(), 1);
-        setenv("XDG_CACHE_HOME", mFolder.path().c_str(), 1);
-        unsetenv("MESA_SHADER_CACHE_DISABLE");
-    }
-
-    /// What the driver has put in it.
-    std::uintmax_t bytes() const {
-        std::uintmax_t total = 0;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(mFolder.path())) {
-            if (entry.is_regular_file()) total += entry.file_size();
-        }
-        return total;
-    }
-
-private:
-    TemporaryFolder mFolder;
-};
 
 struct Frame {
     double at = 0;
@@ -91,17 +60,13 @@ constexpr Move kMoves[] = {{"level5/xsyd_bt_1.png", 2.5}, {nullptr, 1}, {"mAdLin
 /// Plays a new player's way through the moves, one step for each frame that the window presents.
 class FirstGame {
 public:
-    explicit FirstGame(bool isLoaded)
-        : mLoad(isLoaded ? std::make_unique<BusyCores>() : nullptr),
-          mRuntime(Settings{.dataDir = mSave.path(), .size = kScreen}),
-          mDriver(mRuntime),
-          mWindow(mRuntime) {}
+    explicit FirstGame(bool isLoaded) : mLoad(isLoaded ? std::make_unique<BusyCores>() : nullptr), mInstall(kScreen) {}
 
     /// The frames of each run, from the one that sent its first touch to the start of its reward.
     std::vector<Frame> play() {
-        mWindow.observePresents([this](const DrawList&, Clock::time_point at) { step(at); });
+        mInstall.window.observePresents([this](const DrawList&, Clock::time_point at) { step(at); });
         mLaunched = Clock::now();
-        if (!mRuntime.launch(kScreen)) throw std::runtime_error("the launch failed");
+        if (!mInstall.runtime.launch(kScreen)) throw std::runtime_error("the launch failed");
         std::atomic<bool> isDone = false;
         // A screen that stops drawing presents nothing, and so takes no step.
         std::thread watchdog([&isDone, deadline = Clock::now() + kLongest] {
@@ -110,16 +75,16 @@ public:
             fmt::print(stderr, "the first game did not end within {} s\n", kLongest.count());
             _exit(EXIT_FAILURE);
         });
-        mWindow.run();
+        mInstall.window.run();
         isDone = true;
         watchdog.join();
-        mWindow.observePresents({});
+        mInstall.window.observePresents({});
         mHand.reset();
         if (!mFailure.empty()) throw std::runtime_error(mFailure);
         return mFrames;
     }
 
-    std::uintmax_t cacheBytes() const { return mCache.bytes(); }
+    std::uintmax_t cacheBytes() const { return mInstall.cache.bytes(); }
     /// From the launch to the first frame that showed the guide, in seconds: the start-up's length, and a little more.
     double guideAfter() const { return mGuideAfter.value_or(0); }
 
@@ -182,14 +147,7 @@ private:
     }
 
     std::unique_ptr<BusyCores> mLoad;
-    // The cache, the sink and the screen first: the window's driver and SDL must find them when they open.
-    EmptyShaderCache mCache;
-    NullSink mSink;
-    VirtualScreen mScreen;
-    TemporaryFolder mSave;
-    Runtime mRuntime;
-    Driver mDriver;
-    Window mWindow;
+    NewInstall mInstall;
 
     Clock::time_point mLaunched;
     std::optional<double> mGuideAfter;
