@@ -411,6 +411,7 @@ Renderer::State Renderer::stateOf(const DrawList::Batch& batch) {
         const UploadedTexture& texture = upload(*batch.texture);
         state.sampling = {.isWidthPowerOfTwo = isPowerOfTwo(texture.width),
                           .isHeightPowerOfTwo = isPowerOfTwo(texture.height),
+                          .hasSmallerVersions = mCanMipmap && (texture.hasMipmaps || batch.shrunk),
                           .isShrunk = batch.shrunk && mCanMipmap};
     }
     return state;

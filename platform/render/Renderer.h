@@ -58,6 +58,9 @@ public:
         struct Sampling {
             bool isWidthPowerOfTwo = false;
             bool isHeightPowerOfTwo = false;
+            /// Whether the picture has them, drawn from them or not: the rasteriser samples a picture with smaller
+            /// versions in a state of its own even where it draws only from the largest.
+            bool hasSmallerVersions = false;
             /// From the smaller versions.
             bool isShrunk = false;
 

@@ -47,29 +47,39 @@ std::vector<DrawList::Clip> everyClip() {
 
 const std::vector<Renderer::State>& Renderer::getStates() {
     if (!mStates.empty()) return mStates;
-    std::vector<RefPtr<Texture>> pictures{nullptr};
+    // How a picture may be sampled: as uploaded, with smaller versions but not from them, and from them. A picture
+    // without them gets them once it is drawn small, so it is never drawn small here.
+    struct Sampling {
+        RefPtr<Texture> picture;
+        bool shrunk = false;
+    };
+    std::vector<Sampling> samplings{{}};
     for (const int width : {kPowerSide, kOtherSide}) {
-        for (const int height : {kPowerSide, kOtherSide}) pictures.push_back(opaquePicture(width, height));
+        for (const int height : {kPowerSide, kOtherSide}) {
+            samplings.push_back({opaquePicture(width, height)});
+            const RefPtr<Texture> withSmallerVersions = opaquePicture(width, height);
+            prepare(*withSmallerVersions);
+            samplings.push_back({withSmallerVersions});
+            samplings.push_back({withSmallerVersions, true});
+        }
     }
     // Grey pictures last: few screens have them, and a busy machine may leave the last states to the frames after the
     // start-up.
     for (const bool grey : {false, true}) {
         for (const DrawList::Clip& clip : everyClip()) {
-            for (const RefPtr<Texture>& picture : pictures) {
-                for (const bool shrunk : {false, true}) {
-                    for (const bool solid : {true, false}) {
-                        const DrawList::Batch batch{.texture = picture,
-                                                    .clip = clip,
-                                                    .vertexCount = 6,
-                                                    .grey = grey,
-                                                    .shrunk = shrunk,
-                                                    .solid = solid,
-                                                    .clearsWrittenBit = clip.writtenBit != 0};
-                        const State state = stateOf(batch);
-                        if (std::ranges::find(mStates, state) != mStates.end()) continue;
-                        mStates.push_back(state);
-                        mStateBatches.push_back(batch);
-                    }
+            for (const Sampling& sampling : samplings) {
+                for (const bool solid : {true, false}) {
+                    const DrawList::Batch batch{.texture = sampling.picture,
+                                                .clip = clip,
+                                                .vertexCount = 6,
+                                                .grey = grey,
+                                                .shrunk = sampling.shrunk,
+                                                .solid = solid,
+                                                .clearsWrittenBit = clip.writtenBit != 0};
+                    const State state = stateOf(batch);
+                    if (std::ranges::find(mStates, state) != mStates.end()) continue;
+                    mStates.push_back(state);
+                    mStateBatches.push_back(batch);
                 }
             }
         }

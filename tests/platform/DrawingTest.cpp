@@ -127,13 +127,21 @@ TEST_F(Drawing, DrawingStatesAreMadeReadyAFewAtATimeAndChangeNoLaterPicture) {
     EXPECT_EQ(Snapshot::ofScene().pixels, before.pixels);
 }
 
-// Each kind of picture, plain, grey, drawn small or translucent, and each kind of clipping: the state of every batch
-// that a scene of them all draws is one that is made ready ahead.
+// Each kind of picture, plain, grey, drawn small or translucent, with its smaller versions made ahead or not, and each
+// kind of clipping: the state of every batch that a scene of them all draws is one that is made ready ahead.
 TEST_F(Drawing, EveryKindOfBatchIsDrawnInAStateThatIsMadeReady) {
-    // Sides that are powers of two and sides that are not, both ways.
-    const std::vector<std::string> pictures = {
-        writeFile("square.png", png({"rg", "bw"}, 8)), writeFile("other.png", png({"rg", "b."}, 10)),
-        writeFile("wide.png", png({"rgbw"}, 8)), writeFile("tall.png", png({"r", "g", "b"}, 8))};
+    // Sides that are powers of two and sides that are not, both ways; and the same with their smaller versions, as a
+    // screen's pictures loaded ahead have them, drawn small or not.
+    std::vector<std::string> pictures;
+    for (const std::string ready : {"", "ready-"}) {
+        for (const auto& [name, content] : {std::pair{"square.png", png({"rg", "bw"}, 8)},
+                                            {"other.png", png({"rg", "b."}, 10)},
+                                            {"wide.png", png({"rgbw"}, 8)},
+                                            {"tall.png", png({"r", "g", "b"}, 8)}}) {
+            pictures.push_back(writeFile(ready + name, content));
+            if (!ready.empty()) renderer().prepare(*TextureCache::load(pictures.back()));
+        }
+    }
     const auto addEveryPicture = [&](Node* parent) {
         for (const Color color : {kRed, Color{0, 0, 200, 100}}) put(ColorLayer::create(color, {10, 10}), {}, parent);
         for (const std::string& picture : pictures) {
@@ -172,7 +180,8 @@ TEST_F(Drawing, EveryKindOfBatchIsDrawnInAStateThatIsMadeReady) {
         const Renderer::State state = renderer().stateOf(batch);
         EXPECT_NE(std::ranges::find(ready, state), ready.end())
             << "features " << state.features << ", blended " << state.isBlended << ", tested bits "
-            << int{state.testedBits} << ", written bit " << int{state.writtenBit};
+            << int{state.testedBits} << ", written bit " << int{state.writtenBit} << ", smaller versions "
+            << (state.sampling && state.sampling->hasSmallerVersions);
     }
 }
 
