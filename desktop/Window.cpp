@@ -198,8 +198,9 @@ std::optional<Window::Time> Window::draw(bool decorationDue) {
     const bool whole = std::exchange(mMustDraw, false) || size != mShownSize;
     if (!whole && mDrawList.showsSameAs(mShownList)) return {};
     Renderer& renderer = mSurface->getRenderer();
-    const Vec2 corner = viewport.origin;
-    // Once found, the marked pixel is drawn over with the rest.
+    // The pixel that tells whether the back buffer is kept lies in the corner away from the one that the drawing states
+    // are made ready in (Surface::prepareStates). Once found, it is drawn over with the rest.
+    const Vec2 corner(viewport.origin.x + viewport.size.width - 1, viewport.origin.y + viewport.size.height - 1);
     const bool marked = mBackBuffer == BackBuffer::Marked;
     if (marked) mBackBuffer = renderer.findsMarkedPixel(corner) ? BackBuffer::Kept : BackBuffer::Lost;
     if (whole || marked || !inParts) {
