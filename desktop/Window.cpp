@@ -198,16 +198,14 @@ std::optional<Window::Time> Window::draw(bool decorationDue) {
     const bool whole = std::exchange(mMustDraw, false) || size != mShownSize;
     if (!whole && mDrawList.showsSameAs(mShownList)) return {};
     Renderer& renderer = mSurface->getRenderer();
-    // The pixel that tells whether the back buffer is kept lies in the corner away from the one that the drawing states
-    // are made ready in (Surface::prepareStates). Once found, it is drawn over with the rest.
-    const Vec2 corner(viewport.origin.x + viewport.size.width - 1, viewport.origin.y + viewport.size.height - 1);
+    // Once the pixel that tells whether the back buffer is kept has been found, it is drawn over with the rest.
     const bool marked = mBackBuffer == BackBuffer::Marked;
-    if (marked) mBackBuffer = renderer.findsMarkedPixel(corner) ? BackBuffer::Kept : BackBuffer::Lost;
+    if (marked) mBackBuffer = renderer.findsMarkedPixel(viewport) ? BackBuffer::Kept : BackBuffer::Lost;
     if (whole || marked || !inParts) {
         renderer.draw(mDrawList, size, viewport, Color::Black);
         mPending.clear();
         if (mBackBuffer == BackBuffer::Unknown && mSurface->isSoftware()) {
-            renderer.markPixel(corner);
+            renderer.markPixel(viewport);
             mBackBuffer = BackBuffer::Marked;
         }
     } else if (!drawChanges(decorationDue, viewport, size)) {

@@ -378,20 +378,27 @@ namespace {
 /// Unlike anything that a library leaves in a buffer that it does not keep.
 constexpr std::array<std::uint8_t, 4> kMark{17, 201, 93, 255};
 
+/// The viewport's top right pixel.
+std::pair<int, int> markedPixel(const Rect& viewport) {
+    return {toPixel(viewport.maxX()) - 1, toPixel(viewport.maxY()) - 1};
+}
+
 }  // namespace
 
-void Renderer::markPixel(Vec2 point) {
+void Renderer::markPixel(const Rect& viewport) {
+    const auto [x, y] = markedPixel(viewport);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(toPixel(point.x), toPixel(point.y), 1, 1);
+    glScissor(x, y, 1, 1);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(kMark[0] / 255.0f, kMark[1] / 255.0f, kMark[2] / 255.0f, kMark[3] / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 }
 
-bool Renderer::findsMarkedPixel(Vec2 point) {
+bool Renderer::findsMarkedPixel(const Rect& viewport) {
+    const auto [x, y] = markedPixel(viewport);
     std::array<std::uint8_t, 4> pixel{};
-    glReadPixels(toPixel(point.x), toPixel(point.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
     return pixel == kMark;
 }
 

@@ -31,9 +31,10 @@ public:
     void drawAreas(const DrawList& list, Size target, const Rect& viewport, Color background,
                    const std::vector<Rect>& areas);
     /// Whether what was drawn before the last swap is still there after it, which drawAreas() needs and which not
-    /// every library gives: a pixel marked at that point (in pixels) before a swap is found after it.
-    void markPixel(Vec2 point);
-    bool findsMarkedPixel(Vec2 point);
+    /// every library gives: a pixel marked in `viewport` (pixels, from the bottom left) before a swap is found after it.
+    /// It lies in the viewport's corner away from the one that the drawing states are drawn in (prepareState()).
+    void markPixel(const Rect& viewport);
+    bool findsMarkedPixel(const Rect& viewport);
     /// Waits until all that was drawn is in the framebuffer, for measurements.
     void finish();
     /// Empty when there can be no framebuffer of that size.

@@ -88,7 +88,8 @@ const std::vector<Renderer::State>& Renderer::getStates() {
 }
 
 void Renderer::prepareState(std::size_t index) {
-    if (index >= getStates().size()) return;
+    // Once every state has been drawn in, their pictures have gone.
+    if (index >= getStates().size() || index >= mStateBatches.size()) return;
     const Size view(kCorner, kCorner);
     const DrawList::Vertex quad[] = {{{0, 0}, {0, 1}, Color::White},       {{kCorner, 0}, {1, 1}, Color::White},
                                      {{0, kCorner}, {0, 0}, Color::White}, {{0, kCorner}, {0, 0}, Color::White},

@@ -127,6 +127,18 @@ TEST_F(Drawing, DrawingStatesAreMadeReadyAFewAtATimeAndChangeNoLaterPicture) {
     EXPECT_EQ(Snapshot::ofScene().pixels, before.pixels);
 }
 
+// Where the library may not keep the back buffer, a pixel marked before a swap tells whether it did; the drawing states
+// made ready at the start-up, drawn in a corner of their own, leave that pixel as it is, whether the screen fills the
+// window or stands between bars.
+TEST_F(Drawing, ThePixelThatTellsAKeptBackBufferOutlivesTheDrawingStates) {
+    const std::vector<Rect> viewports = {Rect(0, 0, 16, 16), Rect(0, 3, 16, 10), Rect(4, 0, 8, 16)};
+    for (const Rect& viewport : viewports) renderer().markPixel(viewport);
+    EXPECT_FALSE(renderer().prepareStates(std::chrono::hours(1)));
+    for (const Rect& viewport : viewports) {
+        EXPECT_TRUE(renderer().findsMarkedPixel(viewport)) << viewport.origin.x << "," << viewport.origin.y;
+    }
+}
+
 // Each kind of picture, plain, grey, drawn small or translucent, with its smaller versions made ahead or not, and each
 // kind of clipping: the state of every batch that a scene of them all draws is one that is made ready ahead.
 TEST_F(Drawing, EveryKindOfBatchIsDrawnInAStateThatIsMadeReady) {
