@@ -7,6 +7,11 @@
 #include "scene/BitmapLabel.h"
 #include "scene/Sprite.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own allocator, which the library's count leaves out.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 struct Pictures : Canvas {
@@ -91,9 +96,13 @@ TEST_F(Pictures, GivingBackMemoryDropsWhatIsUnusedBeyondTheBudgetOnlyWhenAsked) 
 // The rasteriser holds the pictures of the frame that it drew last until it draws again, and the next screen would
 // load its own beside those of the screen that went.
 TEST_F(Pictures, AScreenThatGoesLeavesTheGraphicsLibraryNoneOfItsPictures) {
-    const auto bytesInUse = [] {
+    const auto bytesInUse = []() -> std::size_t {
+#ifdef __SANITIZE_ADDRESS__
+        return __sanitizer_get_current_allocated_bytes();
+#else
         const struct mallinfo2 info = mallinfo2();
         return info.uordblks + info.hblkhd;
+#endif
     };
     constexpr int kSide = 1024;
     const WeakPtr<Texture> picture = put(Sprite::create(writeFile("large.png", png({"r"}, kSide))))->getTexture();
