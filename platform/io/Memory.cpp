@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include "core/Log.h"
+#include "render/Surface.h"
 #include "render/TextureCache.h"
 
 namespace {
@@ -33,6 +34,7 @@ void Memory::configure() {
 }
 
 void Memory::screenGone() {
+    if (Surface* surface = Surface::current()) surface->getRenderer().letGoOfLastFrame();
     giveBack("as a screen went");
     isAsked = true;
 }

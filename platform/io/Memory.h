@@ -3,10 +3,11 @@
 // free but held, in holes between what stays, and every thread that allocates (the rasteriser's, the sound's, the
 // device's) would have an area of its own holding its own.
 //  - Blocks of a picture's size are mapped on their own and go back to the system as soon as they are freed.
-//  - The rest goes back when a screen has gone: at once, before the next screen takes its own, and again at the start
-//    of the next frame, once the frame last shown has let go of what the screen drew and the texture cache has dropped
-//    what nobody uses beyond its budget. Giving back takes about a millisecond for every five megabytes given, and a
-//    screen goes in a frame that makes the next one; never in play.
+//  - The rest goes back when a screen has gone: at once, before the next screen takes its own, once the graphics
+//    library has let go of what the last frame was drawn with, and again at the start of the next frame, once the frame
+//    last shown has let go of what the screen drew and the texture cache has dropped what nobody uses beyond its
+//    budget. Giving back takes about a millisecond for every five megabytes given, and a screen goes in a frame that
+//    makes the next one; never in play.
 #pragma once
 
 namespace Memory {

@@ -406,6 +406,16 @@ void Renderer::finish() {
     glFinish();
 }
 
+void Renderer::letGoOfLastFrame() {
+    // Drawing anything begins the rasteriser's next frame, so the stencil of one pixel is cleared, in the corner that
+    // the drawing states are made ready in (RendererStates.cpp); every frame leaves the stencil clear.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glStencilMask(0xff);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glFinish();
+}
+
 Renderer::State Renderer::stateOf(const DrawList::Batch& batch) {
     const DrawList::Clip& clip = batch.clip;
     const bool marks = clip.writtenBit != 0;

@@ -37,6 +37,10 @@ public:
     bool findsMarkedPixel(const Rect& viewport);
     /// Waits until all that was drawn is in the framebuffer, for measurements.
     void finish();
+    /// Lets the graphics library go of what the last frame was drawn with, for a screen that has gone: a software
+    /// rasteriser holds the pictures and the commands of the frame that it drew last until it draws again, and the
+    /// next screen would load its own beside them. Changes no pixel of the framebuffer.
+    void letGoOfLastFrame();
     /// Empty when there can be no framebuffer of that size.
     Image drawToImage(const DrawList& list, Size size, Color background);
     /// The same, drawn as a window that keeps its picture draws it: `earlier` whole, then `list` where it differs.

@@ -1,8 +1,16 @@
+#include <malloc.h>
+
 #include "io/Memory.h"
 #include "platform/Canvas.h"
+#include "render/Surface.h"
 #include "render/TextureCache.h"
 #include "scene/BitmapLabel.h"
 #include "scene/Sprite.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own allocator, which the library's count leaves out.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -83,6 +91,38 @@ TEST_F(Pictures, GivingBackMemoryDropsWhatIsUnusedBeyondTheBudgetOnlyWhenAsked) 
     EXPECT_EQ(weak.get(), nullptr);
     EXPECT_EQ(TextureCache::find("shown.png"), shown.get());
     TextureCache::setBudget(std::size_t{32} << 20);
+}
+
+// The rasteriser holds the pictures of the frame that it drew last until it draws again, and the next screen would
+// load its own beside those of the screen that went.
+TEST_F(Pictures, AScreenThatGoesLeavesTheGraphicsLibraryNoneOfItsPictures) {
+    const auto bytesInUse = []() -> std::size_t {
+#ifdef __SANITIZE_ADDRESS__
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+#endif
+    };
+    constexpr int kSide = 1024;
+    const WeakPtr<Texture> picture = put(Sprite::create(writeFile("large.png", png({"r"}, kSide))))->getTexture();
+    // The picture drawn last stays bound to the library's state until another is, so a small one is drawn after it.
+    put(Sprite::create(writeFile("small.png", png({"g"}))));
+    // Drawn as the window draws, into the framebuffer that it shows.
+    DrawList frame(winSize());
+    Director::get().collect(frame);
+    Renderer& renderer = Surface::any()->getRenderer();
+    renderer.draw(frame, winSize(), Rect({}, winSize()), Color::Black);
+    renderer.finish();
+    frame.reset(winSize());
+    scene->removeAllChildren();
+    runFrames(1);
+    TextureCache::removeUnused();
+    ASSERT_EQ(picture.get(), nullptr);
+    const std::size_t before = bytesInUse();
+    Memory::screenGone();
+    // What the next frame is drawn with takes some, so half the picture is enough.
+    EXPECT_GE(before - std::min(before, bytesInUse()), std::size_t{kSide} * kSide * 2);
 }
 
 TEST_F(Pictures, SheetFramesAnimateASprite) {
