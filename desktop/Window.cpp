@@ -15,6 +15,7 @@
 #include "Letterbox.h"
 #include "QuitSignals.h"
 #include "Runtime.h"
+#include "core/Scheduler.h"
 #include "io/Audio.h"
 #include "io/Files.h"
 #include "render/Surface.h"
@@ -168,7 +169,13 @@ void Window::run() {
 }
 
 void Window::waitForNextFrame() {
-    if (mRuntime.isInBackground()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
+    if (mRuntime.isInBackground()) {
+        SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
+    } else {
+        // The frame before has been shown, so what would have held it back holds back only the next one, which has
+        // time to spare for it where the screen changes less often than the display's rate.
+        Scheduler::runPastFrame();
+    }
     // A late frame starts a new rhythm; on a 60 Hz display that is the display's own.
     mNextFrame = std::max(mNextFrame + kFramePeriod, std::chrono::steady_clock::now());
     std::this_thread::sleep_until(mNextFrame);

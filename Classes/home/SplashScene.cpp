@@ -63,9 +63,16 @@ bool prepareDrawingStates(std::chrono::nanoseconds budget) {
     return surface && surface->isShown() && surface->prepareStates(budget);
 }
 
+/// Once the frame that shows the tick has been shown: a few states still take the window's context tens of
+/// milliseconds, however ready the other context has made them, and there they take from the time that the frame
+/// waits for the next tick rather than hold back the frame that shows this one.
+void prepareDrawingStatesAfterTick() {
+    Scheduler::deferPastFrame([] { prepareDrawingStates(kPreparingPerTick); });
+}
+
 /// A busy machine may leave some of them to the frames after the start-up.
 void prepareLeftDrawingStates() {
-    if (prepareDrawingStates(kPreparingPerFrame)) Scheduler::defer(prepareLeftDrawingStates);
+    if (prepareDrawingStates(kPreparingPerFrame)) Scheduler::deferPastFrame(prepareLeftDrawingStates);
 }
 
 Callback<> preloadingEffects(std::vector<std::string> files) {
@@ -165,7 +172,7 @@ void SplashScene::updateProgress(float seconds) {
     mElapsed += seconds;
     if (mElapsed >= kAdGateSeconds) mIsAdGateOpen = true;
     if (mStepIndex < mSteps.size()) mSteps[mStepIndex++]();
-    prepareDrawingStates(kPreparingPerTick);
+    prepareDrawingStatesAfterTick();
 
     if (mProgress < 100) {
         ++mProgress;
@@ -177,7 +184,7 @@ void SplashScene::updateProgress(float seconds) {
 }
 
 void SplashScene::startGame() {
-    Scheduler::defer(prepareLeftDrawingStates);
+    Scheduler::deferPastFrame(prepareLeftDrawingStates);
     HomeScene::open();
     MobileAdsLibrary::getInstance()->setIsShowAppOpenAds(true);
 }

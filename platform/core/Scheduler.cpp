@@ -46,10 +46,24 @@ std::vector<Callback<>>& deferredTasks() {
     return *tasks;
 }
 
+std::vector<Callback<>>& pastFrameTasks() {
+    static auto* tasks = new std::vector<Callback<>>;
+    return *tasks;
+}
+
 }  // namespace
 
 void Scheduler::defer(Callback<> task) {
     deferredTasks().push_back(std::move(task));
+}
+
+void Scheduler::deferPastFrame(Callback<> task) {
+    pastFrameTasks().push_back(std::move(task));
+}
+
+void Scheduler::runPastFrame() {
+    // Those that the tasks leave run after the next frame.
+    for (const auto& task : std::exchange(pastFrameTasks(), {})) task();
 }
 
 void Scheduler::update(float seconds) {

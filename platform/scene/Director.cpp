@@ -25,6 +25,8 @@ void Director::resume() {
 }
 
 void Director::runFrame(double seconds) {
+    // Where the screen has not run them already; as deferred tasks, they wait while paused.
+    if (!mPaused) Scheduler::runPastFrame();
     const bool counts = !mPaused && !std::exchange(mJustResumed, false);
     mFrameSeconds = counts ? std::max(seconds, 0.0) : 0;
     mCarriedSeconds += mFrameSeconds;

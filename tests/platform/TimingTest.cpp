@@ -1,3 +1,4 @@
+#include "core/Scheduler.h"
 #include "platform/Stage.h"
 
 namespace {
@@ -106,6 +107,36 @@ TEST_F(Frames, UpdatesAddUpToRealTimeAtSixtyASecondOnAnyDisplay) {
     Director::get().resume();
     Director::get().runFrame(30);
     EXPECT_EQ(updates, 0);
+}
+
+TEST_F(Frames, WorkLeftForAfterAFrameWaitsUntilItIsShownAndRunsOnce) {
+    // Asked for in the first update of a long frame, as a late frame's tick is.
+    scene->scheduleOnce("ask", 0, [this] {
+        trace += "asked ";
+        Scheduler::deferPastFrame(note("after "));
+    });
+    Director::get().runFrame(3 * Director::kUpdateSeconds);
+    EXPECT_EQ(trace, "asked ");
+    Scheduler::runPastFrame();
+    EXPECT_EQ(trace, "asked after ");
+    runFrames(2);
+    EXPECT_EQ(trace, "asked after ");
+
+    // Where no screen runs it, the next frame does before its updates, and not while paused; work that asks again
+    // runs once a frame.
+    int runs = 0;
+    const std::function<void()> again = [&] {
+        if (++runs < 3) Scheduler::deferPastFrame(again);
+    };
+    Scheduler::deferPastFrame(again);
+    Director::get().pause();
+    runFrames(2);
+    EXPECT_EQ(runs, 0);
+    Director::get().resume();
+    for (const int expected : {1, 2, 3, 3}) {
+        runFrames(1);
+        EXPECT_EQ(runs, expected);
+    }
 }
 
 }  // namespace
