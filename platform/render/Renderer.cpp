@@ -293,6 +293,8 @@ void Renderer::draw(const DrawList& list, Size target, const Rect& viewport, Col
     const std::optional<std::size_t> fade = findCrossFade(list, first);
     if (fade && !std::exchange(mHasMixed, mRedrawnArea.has_value())) mixCrossFade(first[*fade], first[*fade + 1], list);
 
+    // Drawn whole, the frame covers the corner of the drawing states.
+    if (!mRedrawnArea) mHasDrawnInCorner = false;
     DrawList::Clip clip{.bounds = Rect({}, list.getView())};
     applyClip(clip, list.getView(), viewport);
     glViewport(toPixel(viewport.minX()), toPixel(viewport.minY()), toPixel(viewport.size.width),
@@ -360,7 +362,19 @@ void Renderer::drawAreas(const DrawList& list, Size target, const Rect& viewport
     const float across = viewport.size.width / view.width, up = viewport.size.height / view.height;
     // A pixel more on each side, for the rounding of edges that lie between pixels.
     const float margin = 2 / std::min(across, up);
-    for (const Rect& area : areas) {
+    std::vector<Rect> drawn = areas;
+    // The corner that drawing states were drawn in since the last frame is drawn again too; it may lie in a bar beside
+    // the view, which only the background covers.
+    if (std::exchange(mHasDrawnInCorner, false)) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, kStatesCorner, kStatesCorner);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Rect corner(-viewport.minX() / across, -viewport.minY() / up, kStatesCorner / across, kStatesCorner / up);
+        if (corner.intersects(Rect({}, view))) drawn.push_back(corner);
+    }
+    for (const Rect& area : drawn) {
         mRedrawnPixels = {static_cast<int>(std::floor(viewport.minX() + area.minX() * across)) - 1,
                           static_cast<int>(std::floor(viewport.minY() + area.minY() * up)) - 1,
                           static_cast<int>(std::ceil(viewport.minX() + area.maxX() * across)) + 1,

@@ -91,7 +91,9 @@ public:
     /// Every state that a batch of a draw list can be drawn in, in the order that prepareStates() draws them; but for
     /// a shape within another (DrawList::pushShape), which no screen has: each depth of shapes has states of its own.
     const std::vector<State>& getStates();
-    /// Draws a tiny picture in that of the states, in a corner of the framebuffer that the next frame draws over.
+    /// Draws a tiny picture in that of the states, in the framebuffer's bottom left corner of this side in pixels, which
+    /// the next frame draws over, whole or where it changed.
+    static constexpr int kStatesCorner = 4;
     void prepareState(std::size_t index);
     /// Draws in the next of the first `count` states, for at least one state and until `budget` has passed. False once
     /// every state has been drawn in.
@@ -165,6 +167,8 @@ private:
     std::size_t mPreparedStates = 0;
     /// One quad drawn in each state, until prepareStates() has drawn them all.
     std::vector<DrawList::Batch> mStateBatches;
+    /// Since the last frame, which the next one draws over, whole or where it changed.
+    bool mHasDrawnInCorner = false;
     bool mCanMipmap = false;
     /// The area that drawAreas() is drawing: in the list's view, and in pixels (left, bottom, right and top).
     std::optional<Rect> mRedrawnArea;

@@ -1,7 +1,7 @@
 // A software rasteriser compiles each state of its pipeline the first time that it draws in it, for tens of
 // milliseconds: without a cache of earlier runs, the first frame that shows a new kind of picture (a song's first shot,
 // its first star) would be long. So prepareStates() draws a tiny picture in each state, a few at a time, into a corner
-// of the framebuffer that the frame after them draws over whole, and into the framebuffer itself, since the states of
+// of the framebuffer that the frame after them draws over, and into the framebuffer itself, since the states of
 // another one would be compiled for its own format. The stencil it marks there is cleared again. The states are what
 // stateOf() makes of every kind of batch that a draw list holds, so a state that a new kind of batch needs is listed
 // as soon as stateOf() reads it.
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kCorner = 4;
+constexpr int kCorner = Renderer::kStatesCorner;
 /// A side that is a power of two, and one that is not.
 constexpr int kPowerSide = 4, kOtherSide = 6;
 /// Of shapes within shapes.
@@ -103,6 +103,7 @@ void Renderer::prepareState(std::size_t index) {
     glScissor(0, 0, kCorner, kCorner);
     glStencilMask(0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
+    mHasDrawnInCorner = true;
 }
 
 bool Renderer::prepareStates(std::chrono::nanoseconds budget, std::size_t count) {

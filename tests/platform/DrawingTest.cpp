@@ -3,6 +3,8 @@
 #include <functional>
 #include <thread>
 
+#include <GLES2/gl2.h>
+
 #include "platform/Canvas.h"
 #include "render/DrawList.h"
 #include "render/Surface.h"
@@ -136,6 +138,23 @@ TEST_F(Drawing, ThePixelThatTellsAKeptBackBufferOutlivesTheDrawingStates) {
     EXPECT_FALSE(renderer().prepareStates(std::chrono::hours(1)));
     for (const Rect& viewport : viewports) {
         EXPECT_TRUE(renderer().findsMarkedPixel(viewport)) << viewport.origin.x << "," << viewport.origin.y;
+    }
+}
+
+// The states drawn in after a frame mark a corner of the framebuffer; a window that keeps its picture draws the next
+// frame only where it changed, and over that corner too, whether it lies in the view or in a bar beside it.
+TEST_F(Drawing, AFrameDrawnWhereItChangedDrawsOverTheCornerOfTheDrawingStates) {
+    put(ColorLayer::create(kRed));
+    DrawList frame(winSize());
+    Director::get().collect(frame);
+    const Size target(16, 16);
+    for (const auto& [viewport, corner] : {std::pair(Rect({}, target), kRed), std::pair(Rect(8, 0, 8, 16), kBlack)}) {
+        renderer().draw(frame, target, viewport, kBlack);
+        renderer().prepareState(0);
+        renderer().drawAreas(frame, target, viewport, kBlack, {Rect(90, 90, 10, 10)});
+        std::array<std::uint8_t, 4> pixel{};
+        glReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        EXPECT_EQ(pixel, (std::array<std::uint8_t, 4>{corner.r, corner.g, corner.b, 255})) << viewport.origin.x;
     }
 }
 
