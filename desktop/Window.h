@@ -46,8 +46,9 @@ private:
     /// When the swap returned; empty when the screen already showed it, or when only slow decoration has changed and
     /// is not due.
     std::optional<Time> draw(bool decorationDue = true);
-    /// What has changed since the last frame, and of the slow decoration what is due; false when that is nothing.
-    bool drawChanges(bool decorationDue, const Rect& viewport, Size size);
+    /// What has changed since the last frame, and slow decoration where it is due; the list drawn, or null when that is
+    /// nothing.
+    const DrawList* drawChanges(bool decorationDue, const Rect& viewport, Size size);
     bool isDrawnThisFrame() const;
     void waitForNextFrame();
 
@@ -70,8 +71,13 @@ private:
     /// tells.
     enum class BackBuffer { Unknown, Marked, Kept, Lost };
     BackBuffer mBackBuffer = BackBuffer::Unknown;
-    /// Where slow decoration has changed since it was last drawn.
-    std::vector<Rect> mPending;
+    /// The last list drawn with its slow decoration where it stood, which the screen still shows while mHasDecoration.
+    DrawList mDecorationList;
+    bool mHasDecoration = false;
+    /// The frame's list with the decoration of mDecorationList in place of its own.
+    DrawList mHeldList;
+    /// Whether the last frame left its decoration as the screen showed it.
+    bool mHeldDecoration = false;
     Time mLastFrame;
     Time mNextFrame;
     Vec2 mPointer;
