@@ -8,7 +8,7 @@
 //    whenever the screen has changed beyond its ambient decoration (a glide, a spin, a dialog), every frame is. Only
 //    a screen whose sole motion is ambient is drawn less often, by a software rasteriser (FramePace.h). Out of play
 //    such a rasteriser draws only where the screen has changed, where the library keeps the picture between frames,
-//    and leaves slow decoration that lies apart from what moves to the frames of decoration.
+//    and leaves slow decoration where the last frame of decoration drew it until the next.
 #pragma once
 
 #include <chrono>
