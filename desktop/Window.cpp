@@ -129,6 +129,9 @@ Window::Window(Runtime& runtime) : mRuntime(runtime) {
     Director::get().setScreenGone([this] {
         mShownList.reset(winSize());
         mDrawList.reset(winSize());
+        mHeldList.reset(winSize());
+        mDecorationList.reset(winSize());
+        mHasDecoration = false;
         mMustDraw = true;
     });
 }
@@ -164,7 +167,7 @@ void Window::run() {
         if (const std::optional<Time> shown = draw(decorationDue)) {
             Director::get().noteShown(std::chrono::duration<double>(*shown - now).count());
         }
-        if (decorationDue || mPending.empty()) mPace->noteDrawn(now, processorSeconds() - cpuBefore);
+        if (!mHeldDecoration) mPace->noteDrawn(now, processorSeconds() - cpuBefore);
     }
 }
 
@@ -203,60 +206,59 @@ std::optional<Window::Time> Window::draw(bool decorationDue) {
     Director::get().collect(mDrawList);
     Director::get().noteDrawn();
     const bool whole = std::exchange(mMustDraw, false) || size != mShownSize;
+    mHeldDecoration = false;
     if (!whole && mDrawList.showsSameAs(mShownList)) return {};
     Renderer& renderer = mSurface->getRenderer();
     // Once the pixel that tells whether the back buffer is kept has been found, it is drawn over with the rest.
     const bool marked = mBackBuffer == BackBuffer::Marked;
     if (marked) mBackBuffer = renderer.findsMarkedPixel(viewport) ? BackBuffer::Kept : BackBuffer::Lost;
+    const DrawList* drawn = &mDrawList;
     if (whole || marked || !inParts) {
         renderer.draw(mDrawList, size, viewport, Color::Black);
-        mPending.clear();
         if (mBackBuffer == BackBuffer::Unknown && mSurface->isSoftware()) {
             renderer.markPixel(viewport);
             mBackBuffer = BackBuffer::Marked;
         }
-    } else if (!drawChanges(decorationDue, viewport, size)) {
-        std::swap(mDrawList, mShownList);
+    } else if (!(drawn = drawChanges(decorationDue, viewport, size))) {
         return {};
+    }
+    // The decoration that the screen now shows, for the frames that leave it as it is.
+    if (drawn == &mDrawList) {
+        mHasDecoration = inParts;
+        if (inParts) mDecorationList = mDrawList;
     }
     SDL_GL_SwapWindow(mSurface->getWindow());
     const Time shown = std::chrono::steady_clock::now();
-    if (mPresentObserver) mPresentObserver(mDrawList, shown);
-    std::swap(mDrawList, mShownList);
+    if (mPresentObserver) mPresentObserver(*drawn, shown);
+    std::swap(drawn == &mDrawList ? mDrawList : mHeldList, mShownList);
     mShownSize = size;
     return shown;
 }
 
-bool Window::drawChanges(bool decorationDue, const Rect& viewport, Size size) {
-    DrawList::Changes changes = mDrawList.changedAreas(mShownList);
+const DrawList* Window::drawChanges(bool decorationDue, const Rect& viewport, Size size) {
+    // Until its next frame, slow decoration stays on the screen as the last frame of it drew it, and what else has
+    // changed is drawn over it as it stands there, so that a tile that falls through a banner draws only around
+    // itself, and no piece of decoration shows in two places at once. Decoration that has come or changed its picture
+    // since is drawn as it is now, and what has gone is taken away.
+    mHeldDecoration = !decorationDue && mHasDecoration;
+    if (mHeldDecoration) mDrawList.withDecorationOf(mDecorationList, mHeldList);
+    const DrawList& list = mHeldDecoration ? mHeldList : mDrawList;
+    DrawList::Changes changes = list.changedAreas(mShownList);
     std::vector<Rect>& areas = changes.areas;
-    mPending.insert(mPending.end(), changes.ambientAreas.begin(), changes.ambientAreas.end());
-    // Decoration that lies under what is drawn now is drawn with it, lest it show in two places at once.
-    const auto isDrawnNow = [&](const Rect& pending) {
-        return decorationDue || std::ranges::any_of(areas, [&](const Rect& area) { return area.intersects(pending); });
-    };
-    for (auto pending = mPending.begin(); pending != mPending.end();) {
-        if (!isDrawnNow(*pending)) {
-            ++pending;
-            continue;
-        }
-        areas.push_back(*pending);
-        pending = mPending.erase(pending);
-    }
-    mPending = DrawList::gathered(std::move(mPending), 2, 48);
-    if (areas.empty()) return false;
+    areas.insert(areas.end(), changes.ambientAreas.begin(), changes.ambientAreas.end());
+    if (areas.empty()) return nullptr;
     areas = DrawList::gathered(std::move(areas));
     // A list that glides changes nearly all of the screen, which is drawn whole, decoration and all.
     const Size view = mDrawList.getView();
     float changed = 0;
     for (const Rect& area : areas) changed += area.size.width * area.size.height;
     if (changed > kMostlyChanged * view.width * view.height) {
+        mHeldDecoration = false;
         mSurface->getRenderer().draw(mDrawList, size, viewport, Color::Black);
-        mPending.clear();
-    } else {
-        mSurface->getRenderer().drawAreas(mDrawList, size, viewport, Color::Black, areas);
+        return &mDrawList;
     }
-    return true;
+    mSurface->getRenderer().drawAreas(list, size, viewport, Color::Black, areas);
+    return &list;
 }
 
 void Window::handle(const SDL_Event& event) {

@@ -8,7 +8,7 @@
 //    whenever the screen has changed beyond its ambient decoration (a glide, a spin, a dialog), every frame is. Only
 //    a screen whose sole motion is ambient is drawn less often, by a software rasteriser (FramePace.h). Out of play
 //    such a rasteriser draws only where the screen has changed, where the library keeps the picture between frames,
-//    and leaves slow decoration that lies apart from what moves to the frames of decoration.
+//    and leaves slow decoration where the last frame of decoration drew it until the next.
 #pragma once
 
 #include <chrono>
@@ -46,8 +46,9 @@ private:
     /// When the swap returned; empty when the screen already showed it, or when only slow decoration has changed and
     /// is not due.
     std::optional<Time> draw(bool decorationDue = true);
-    /// What has changed since the last frame, and of the slow decoration what is due; false when that is nothing.
-    bool drawChanges(bool decorationDue, const Rect& viewport, Size size);
+    /// What has changed since the last frame, and slow decoration where it is due; the list drawn, or null when that is
+    /// nothing.
+    const DrawList* drawChanges(bool decorationDue, const Rect& viewport, Size size);
     bool isDrawnThisFrame() const;
     void waitForNextFrame();
 
@@ -70,8 +71,13 @@ private:
     /// tells.
     enum class BackBuffer { Unknown, Marked, Kept, Lost };
     BackBuffer mBackBuffer = BackBuffer::Unknown;
-    /// Where slow decoration has changed since it was last drawn.
-    std::vector<Rect> mPending;
+    /// The last list drawn with its slow decoration where it stood, which the screen still shows while mHasDecoration.
+    DrawList mDecorationList;
+    bool mHasDecoration = false;
+    /// The frame's list with the decoration of mDecorationList in place of its own.
+    DrawList mHeldList;
+    /// Whether the last frame left its decoration as the screen showed it.
+    bool mHeldDecoration = false;
     Time mLastFrame;
     Time mNextFrame;
     Vec2 mPointer;

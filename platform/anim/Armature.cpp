@@ -31,6 +31,9 @@ Node* makeLook(const ArmaturePart& part) {
 /// unit an update, six between two frames of slow decoration.
 constexpr float kFastSpeed = 60;
 constexpr float kUpdateSeconds = 1.0f / 60;
+/// And for this long after, while it lands: the song list banner's tile swells and fades for a tenth of a second where
+/// its fall ends, which its place alone does not tell.
+constexpr float kLandingSeconds = 0.15f;
 
 Affine transformOf(const Pose& pose) {
     const float cosine = std::cos(toRadians(pose.rotation));
@@ -86,11 +89,18 @@ void Armature::onEnter() {
 bool Armature::isTravelling(std::size_t part) const {
     if (!mMovement || !mLooping) return false;
     const Track& track = mMovement->tracks[part];
-    Pose now = mFile->parts[part].rest;
-    Pose before = now;
-    track.apply(mTime, now);
-    track.apply(mTime < kUpdateSeconds ? mTime : mTime - kUpdateSeconds, before);
-    return std::hypot(now.x - before.x, now.y - before.y) > kFastSpeed * kUpdateSeconds;
+    const auto placeAt = [&](float time) {
+        Pose pose = mFile->parts[part].rest;
+        track.apply(time, pose);
+        return Vec2(pose.x, pose.y);
+    };
+    Vec2 later = placeAt(mTime);
+    for (float time = mTime; time >= kUpdateSeconds && mTime - time <= kLandingSeconds; time -= kUpdateSeconds) {
+        const Vec2 earlier = placeAt(time - kUpdateSeconds);
+        if (std::hypot(later.x - earlier.x, later.y - earlier.y) > kFastSpeed * kUpdateSeconds) return true;
+        later = earlier;
+    }
+    return false;
 }
 
 void Armature::update(float seconds) {

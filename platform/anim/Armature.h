@@ -41,7 +41,7 @@ public:
     std::string_view getPicturePath() const override;
 
 private:
-    /// Whether the part moves fast at this point of a movement that loops.
+    /// Whether the part moves fast at this point of a movement that loops, or has a moment ago.
     bool isTravelling(std::size_t part) const;
 
     struct Bone {

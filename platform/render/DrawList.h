@@ -110,6 +110,9 @@ public:
         std::vector<Rect> ambientAreas;
     };
     Changes changedAreas(const DrawList& shown) const;
+    /// Into `into`, this list with its slow decoration where `decoration` has it: each of its batches of decoration is
+    /// replaced by the alike batch that holds it in `decoration`, and what has no such batch is as this list has it.
+    void withDecorationOf(const DrawList& decoration, DrawList& into) const;
     /// Joins areas that lie nearer each other than `nearness`, then those whose join grows least, until only `most`
     /// are left.
     static std::vector<Rect> gathered(std::vector<Rect> areas, float nearness = 24, std::size_t most = 8);

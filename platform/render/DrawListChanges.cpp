@@ -136,6 +136,37 @@ std::vector<Rect> DrawList::gathered(std::vector<Rect> areas, float nearness, st
     return areas;
 }
 
+void DrawList::withDecorationOf(const DrawList& decoration, DrawList& into) const {
+    std::vector<const Batch*> held;
+    if (mView == decoration.mView && mPixelsPerUnit == decoration.mPixelsPerUnit) {
+        for (const Batch& batch : decoration.mBatches) {
+            if (batch.ambient) held.push_back(&batch);
+        }
+    }
+    into.reset(mView, mPixelsPerUnit);
+    std::size_t next = 0;
+    for (const Batch& batch : mBatches) {
+        // Each batch of decoration is looked for a few ahead in the other's, in order. One that is not found (come, or
+        // changed its picture) is taken as it is now, and those passed over (gone) are left out.
+        const Batch* taken = &batch;
+        const DrawList* from = this;
+        for (std::size_t step = 0; batch.ambient && step < kLookAhead && next + step < held.size(); ++step) {
+            if (!isAlike(batch, *held[next + step])) continue;
+            taken = held[next + step];
+            from = &decoration;
+            next += step + 1;
+            break;
+        }
+        const std::span vertices = from->getVertices().subspan(static_cast<std::size_t>(taken->firstVertex),
+                                                               static_cast<std::size_t>(taken->vertexCount));
+        Batch& copy = into.mBatches.emplace_back(*taken);
+        copy.firstVertex = static_cast<int>(into.mVertexCount);
+        into.mVertexCount += vertices.size();
+        if (into.mVertexCount > into.mVertices.size()) into.mVertices.resize(into.mVertexCount * 2);
+        std::ranges::copy(vertices, into.mVertices.begin() + copy.firstVertex);
+    }
+}
+
 DrawList::Changes DrawList::changedAreas(const DrawList& shown) const {
     if (mView != shown.mView || mPixelsPerUnit != shown.mPixelsPerUnit) return {{Rect({}, mView)}, {}};
     const std::vector<Batch>& now = mBatches;

@@ -53,7 +53,10 @@ protected:
 
     /// Draws the scene and compares the pixels at those world points, allowing for rounding.
     static testing::AssertionResult shows(const std::vector<std::pair<Vec2, Color>>& samples) {
-        const Image image = Snapshot::ofScene();
+        return shows(Snapshot::ofScene(), samples);
+    }
+    /// The same for a picture of the scene drawn otherwise.
+    static testing::AssertionResult shows(const Image& image, const std::vector<std::pair<Vec2, Color>>& samples) {
         for (const auto& [point, wanted] : samples) {
             const Color seen = image.at(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y));
             const int error = std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g),

@@ -337,6 +337,54 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedShowsWhatTheWholeFrameShows) {
     }
 }
 
+// Between two frames of decoration, a window that keeps its picture leaves slow decoration where the last of them drew
+// it and draws what else moves as it stands over or under it: so only around what moved, and no piece of decoration
+// shows in two places at once. Decoration that has changed its picture or come since is shown as it is now, and what
+// has gone is taken away.
+TEST_F(Drawing, BetweenFramesOfDecorationItStaysWhereTheLastOneDrewIt) {
+    const std::string red = writeFile("red-square.png", png({"r"}, 10));
+    const std::string green = writeFile("green-square.png", png({"g"}, 10));
+    const std::string blue = writeFile("blue-square.png", png({"b"}, 10));
+    const Color background(40, 10, 80);
+    put(ColorLayer::create(background));
+    Node* decoration = put(Node::create());
+    decoration->setAmbient(true);
+    Sprite* drifting = put(Sprite::create(blue), {10, 10}, decoration);
+    // Pictures of their own, so that each has a batch of its own.
+    Sprite* flipping = put(Sprite::create(writeFile("blue-flip.png", png({"b"}, 10))), {10, 60}, decoration);
+    Sprite* going = put(Sprite::create(writeFile("green-going.png", png({"g"}, 10))), {60, 60}, decoration);
+    Sprite* tile = put(Sprite::create(red), {40, 10});
+    Node* over = put(Node::create());
+    over->setAmbient(true);
+    put(Sprite::create(green), {18, 18}, over);
+    DrawList drawn({100, 100});
+    Director::get().collect(drawn);
+
+    drifting->setPosition(10, 30);
+    flipping->setPicture(writeFile("green-flip.png", png({"g"}, 10)));
+    going->removeFromParent();
+    put(Sprite::create(writeFile("blue-come.png", png({"b"}, 10))), {80, 80}, decoration);
+    tile->setPosition(14, 14);
+    DrawList now({100, 100});
+    Director::get().collect(now);
+    DrawList held;
+    now.withDecorationOf(drawn, held);
+
+    const Image whole = renderer().drawToImage(held, {100, 100}, kBlack);
+    EXPECT_TRUE(shows(whole, {{{12, 12}, kBlue},
+                              {{16, 16}, kRed},
+                              {{19, 19}, kGreen},
+                              {{15, 35}, background},
+                              {{15, 65}, kGreen},
+                              {{65, 65}, background},
+                              {{85, 85}, kBlue}}));
+    EXPECT_TRUE(renderer().drawToImage(held, {100, 100}, kBlack, drawn).pixels == whole.pixels);
+    const DrawList::Changes changes = held.changedAreas(drawn);
+    for (const auto* areas : {&changes.areas, &changes.ambientAreas}) {
+        for (const Rect& area : *areas) EXPECT_FALSE(area.intersects({10, 30, 10, 10})) << "drawn where it drifted";
+    }
+}
+
 TEST_F(Drawing, AClipDoesNotInheritTheShapeOfAnEarlierOne) {
     for (const auto& [degrees, color] : {std::pair(0.01f, kRed), std::pair(45.0f, kGreen)}) {
         Node* clip = put(RectClip::create({60, 60}), {50, 50});

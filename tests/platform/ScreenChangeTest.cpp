@@ -145,11 +145,12 @@ TEST_F(ScreenChanges, APartOfALoopingArmatureThatTravelsFastChangesTheScreenWhil
             "tile": {"y": "0:200 0.5:0 1:0"}, "sky": {"y": "0:0 0.5:20 1:0"}}}}})");
     ASSERT_TRUE(Armature::spawn("fall.ExportJson", "fall", scene, {300, 600}));
     changedFrames(1);
-    // It falls 400 a second for half of each second, then rests, while the sky drifts 40 a second.
+    // It falls 400 a second for half of each second and lands for a moment, as a tile swells where it lands, then
+    // rests, while the sky drifts 40 a second.
     for (int lap = 0; lap < 2; ++lap) {
-        EXPECT_GE(changedFrames(29), 28) << lap;
-        changedFrames(1);
-        EXPECT_EQ(changedFrames(29), 0) << lap;
+        EXPECT_GE(changedFrames(35), 34) << lap;
+        changedFrames(5);
+        EXPECT_EQ(changedFrames(19), 0) << lap;
         changedFrames(1);
     }
 }
