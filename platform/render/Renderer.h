@@ -31,8 +31,8 @@ public:
     void drawAreas(const DrawList& list, Size target, const Rect& viewport, Color background,
                    const std::vector<Rect>& areas);
     /// Whether what was drawn before the last swap is still there after it, which drawAreas() needs and which not
-    /// every library gives: a pixel marked in `viewport` (pixels, from the bottom left) before a swap is found after it.
-    /// It lies in the viewport's corner away from the one that the drawing states are drawn in (prepareState()).
+    /// every library gives: a pixel marked in `viewport` (pixels, from the bottom left) before a swap is found after
+    /// it. It lies in the viewport's corner away from the one that the drawing states are drawn in (prepareState()).
     void markPixel(const Rect& viewport);
     bool findsMarkedPixel(const Rect& viewport);
     /// Waits until all that was drawn is in the framebuffer, for measurements.
@@ -91,8 +91,8 @@ public:
     /// Every state that a batch of a draw list can be drawn in, in the order that prepareStates() draws them; but for
     /// a shape within another (DrawList::pushShape), which no screen has: each depth of shapes has states of its own.
     const std::vector<State>& getStates();
-    /// Draws a tiny picture in that of the states, in the framebuffer's bottom left corner of this side in pixels, which
-    /// the next frame draws over, whole or where it changed.
+    /// Draws a tiny picture in that of the states, in the framebuffer's bottom left corner of this side in pixels,
+    /// which the next frame draws over, whole or where it changed.
     static constexpr int kStatesCorner = 4;
     void prepareState(std::size_t index);
     /// Draws in the next of the first `count` states, for at least one state and until `budget` has passed. False once
